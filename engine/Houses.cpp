@@ -1,0 +1,88 @@
+#include "Houses.h"
+
+#include <cmath>
+
+#include "ChartEngine.h"
+
+namespace ostrel {
+
+double ComputeAscendant(const EngineState& engine, double lst, double latitude) {
+    const double obliquity = engine.Obliquity * engine.DegToRad;
+    double reference = lst * 15 + 90;
+    if (reference >= 360) reference = reference - 360;
+    const double theta = (engine.Pi / 12) * lst;
+    const double phi = latitude * engine.DegToRad;
+
+    double a = 90;
+    if (!(theta == 0 && phi == 0)) {
+        // With the 12-digit Pi, cos theta at a quadrant point keeps a spurious sign that would
+        // flip the result into the wrong half (LST 0 put the midheaven 180 degrees off); a zero
+        // leaves the half to the reference below.
+        const double cosTheta = std::cos(theta);
+        if (std::fabs(cosTheta) < 1e-12) {
+            a = 0;
+        } else {
+            a = std::atan(-cosTheta / (std::sin(obliquity) * std::tan(phi) +
+                                       std::cos(obliquity) * std::sin(theta))) /
+                engine.DegToRad;
+            if (a < 0) a = a + 180;
+        }
+        // The plain difference, not folded into +-180.
+        if (reference - a > 75) a = a + 180;
+    }
+
+    a = a - engine.AyanamsaForHouses;
+    if (a < 0) a = a + 360;
+    if (a > 360) a = a - 360;
+    return a;
+}
+
+void SetThreeCusps(ChartState& chart, double start, double step, int16_t first) {
+    for (int k = 0; k < 3; ++k) {
+        double v = start + k * step;
+        if (v >= 360) v = v - 360;
+        chart.HouseCusps[first + k] = v;
+    }
+}
+
+void ComputeHouses(ChartState& chart) {
+    EngineState& en = chart.Engine;
+    const double t = en.CenturiesT;
+    en.AyanamsaForHouses = chart.PlanetLongitudes[1];
+    en.Obliquity = 23.452294 - 0.0130125 * t;
+
+    const double greenwich = Frac(0.2769 + 100.00214 * t) * 24;
+    const double universal = en.DayFraction * 24 + 12;
+    chart.LocalSiderealTime = Frac((universal + greenwich + chart.PlaceLongitude / 15) / 24) * 24;
+
+    const double asc = ComputeAscendant(en, chart.LocalSiderealTime, chart.PlaceLatitude);
+    const double mc = ComputeAscendant(en, chart.LocalSiderealTime - 6, 0);
+
+    SetHouseCusps(chart, asc, mc);
+    ComputeHouseSandhis(chart);
+}
+
+void SetHouseCusps(ChartState& chart, double ascendant, double midheaven) {
+    // m: a third of the arc from the ascendant to the lower midheaven; n: from there onwards.
+    double m = (midheaven + 180 - ascendant) / 3;
+    if (midheaven > ascendant) m = m - 120;
+    const double n = 60 - m;
+
+    SetThreeCusps(chart, ascendant, m, 1);
+    SetThreeCusps(chart, midheaven + 180, n, 4);
+    SetThreeCusps(chart, ascendant + 180, m, 7);
+    SetThreeCusps(chart, midheaven, n, 10);
+}
+
+void ComputeHouseSandhis(ChartState& chart) {
+    const auto& cusps = chart.HouseCusps;
+    for (int i = 1; i <= 12; ++i) {
+        const int prev = i == 1 ? 12 : i - 1;
+        double j = (cusps[i] + cusps[prev]) / 2;
+        if (cusps[i] < cusps[prev]) j = j + 180;
+        if (j >= 360) j = j - 360;
+        chart.HouseSandhis[i] = j;
+    }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,26 @@
+// The border picture of the page frame, kept between pages.
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+namespace ostrel {
+
+class BorderPictureCache {
+  public:
+    // Loads the file (any format Qt reads). When it cannot be read, the picture loaded before
+    // (if any) stays.
+    void Load(const QString& path);
+
+    bool HasPicture() const { return !picture_.isNull(); }
+    const QImage& Picture() const { return picture_; }
+    // Natural size from the file's resolution, 96 dots per inch when it records none.
+    QSizeF SizeTwips() const { return sizeTwips_; }
+
+  private:
+    QImage picture_;
+    QSizeF sizeTwips_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,88 @@
+#include "QtUserDialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace ostrel {
+
+namespace {
+
+QMessageBox::Icon ToQt(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MessageAnswer QtUserDialogs::Message(const QString& caption, const QString& text,
+                                     MessageButtons buttons, MessageIcon icon) {
+    QMessageBox box(ToQt(icon), caption, text, QMessageBox::NoButton, parent_);
+    QMessageBox::StandardButton first = QMessageBox::Ok;
+    QMessageBox::StandardButton escape = QMessageBox::Ok;
+    switch (buttons) {
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            escape = QMessageBox::Cancel;
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            first = QMessageBox::Yes;
+            escape = QMessageBox::No;
+            break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            first = QMessageBox::Yes;
+            escape = QMessageBox::Cancel;
+            break;
+    }
+    box.setDefaultButton(first);
+    box.setEscapeButton(escape);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    switch (clicked ? box.standardButton(clicked) : escape) {
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Cancel:
+            return MessageAnswer::Cancel;
+        default:
+            return MessageAnswer::Ok;
+    }
+}
+
+std::optional<QString> QtUserDialogs::InputBox(const QString& caption, const QString& prompt,
+                                               const QString& initialText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, initialText, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+QString QtUserDialogs::OpenFileName(const QString& caption, const QString& directory,
+                                    const QString& filter) {
+    return QFileDialog::getOpenFileName(parent_, caption, directory, filter);
+}
+
+QString QtUserDialogs::SaveFileName(const QString& caption, const QString& directory,
+                                    const QString& filter) {
+    return QFileDialog::getSaveFileName(parent_, caption, directory, filter);
+}
+
+}  // namespace ostrel

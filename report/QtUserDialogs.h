@@ -1,0 +1,30 @@
+// The user dialogs as Qt's modal message box, input dialog and file dialogs.
+#pragma once
+
+#include "report/UserDialogs.h"
+
+class QWidget;
+
+namespace ostrel {
+
+class QtUserDialogs : public UserDialogs {
+  public:
+    explicit QtUserDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+
+    // The window the dialogs are modal to (none: the application).
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    MessageAnswer Message(const QString& caption, const QString& text, MessageButtons buttons,
+                          MessageIcon icon) override;
+    std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                    const QString& initialText) override;
+    QString OpenFileName(const QString& caption, const QString& directory,
+                         const QString& filter) override;
+    QString SaveFileName(const QString& caption, const QString& directory,
+                         const QString& filter) override;
+
+  private:
+    QWidget* parent_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,70 @@
+#include "SurfaceBase.h"
+
+#include <QPaintDevice>
+
+namespace ostrel {
+
+QFont MakeReportFont(const QString& name, double points, bool bold, bool italic, bool underline) {
+    QFont font(name);
+    font.setPixelSize(qMax(1, qRound(points * 20)));
+    // Hinting would snap advances to device pixels and make widths depend on the device.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+SurfaceBase::SurfaceBase()
+    : font_(MakeReportFont(fontName_, fontPoints_, false, false, false)), metrics_(font_) {}
+
+void SurfaceBase::SetMeasuringDevice(QPaintDevice* device) {
+    device_ = device;
+    RebuildFont();
+}
+
+void SurfaceBase::SetFontName(const QString& name) {
+    fontName_ = name;
+    RebuildFont();
+}
+
+void SurfaceBase::SetFontSize(double points) {
+    fontPoints_ = points;
+    RebuildFont();
+}
+
+void SurfaceBase::SetFontBold(bool on) {
+    bold_ = on;
+    RebuildFont();
+}
+
+void SurfaceBase::SetFontItalic(bool on) {
+    italic_ = on;
+    RebuildFont();
+}
+
+void SurfaceBase::SetFontUnderline(bool on) {
+    underline_ = on;
+    RebuildFont();
+}
+
+double SurfaceBase::TextWidth(const QString& text) const {
+    return metrics_.horizontalAdvance(text);
+}
+
+double SurfaceBase::TextHeight(const QString&) const {
+    return metrics_.lineSpacing();
+}
+
+void SurfaceBase::EndLine() {
+    x_ = 0;
+    y_ += metrics_.lineSpacing();
+}
+
+void SurfaceBase::RebuildFont() {
+    font_ = MakeReportFont(fontName_, fontPoints_, bold_, italic_, underline_);
+    metrics_ = device_ ? QFontMetricsF(font_, device_) : QFontMetricsF(font_);
+    FontChanged();
+}
+
+}  // namespace ostrel

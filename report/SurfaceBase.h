@@ -1,0 +1,69 @@
+// Current place, font and text measuring shared by all surfaces.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include "report/DrawingSurface.h"
+
+class QPaintDevice;
+
+namespace ostrel {
+
+// A font sized in twips: the surfaces' logical unit is one twip on every device, so a text
+// measures the same in the preview, on paper, in a PDF and in tests.
+QFont MakeReportFont(const QString& name, double points, bool bold, bool italic, bool underline);
+
+class SurfaceBase : public DrawingSurface {
+  public:
+    double CurrentX() const override { return x_; }
+    void SetCurrentX(double x) override { x_ = x; }
+    double CurrentY() const override { return y_; }
+    void SetCurrentY(double y) override { y_ = y; }
+
+    QString FontName() const override { return fontName_; }
+    void SetFontName(const QString& name) override;
+    double FontSize() const override { return fontPoints_; }
+    void SetFontSize(double points) override;
+    bool FontBold() const override { return bold_; }
+    void SetFontBold(bool on) override;
+    bool FontItalic() const override { return italic_; }
+    void SetFontItalic(bool on) override;
+    bool FontUnderline() const override { return underline_; }
+    void SetFontUnderline(bool on) override;
+    void SetFontTransparent(bool on) override { transparent_ = on; }
+
+    double TextWidth(const QString& text) const override;
+    double TextHeight(const QString& text) const override;
+
+  protected:
+    SurfaceBase();
+
+    // Measures with the font metrics of the device the texts are drawn on (none: a recorder).
+    void SetMeasuringDevice(QPaintDevice* device);
+
+    const QFont& Font() const { return font_; }
+    const QFontMetricsF& Metrics() const { return metrics_; }
+    bool FontTransparent() const { return transparent_; }
+    // Called after every font change, before the next text.
+    virtual void FontChanged() {}
+    // Current x back to 0 and y one text line down.
+    void EndLine();
+
+  private:
+    void RebuildFont();
+
+    QPaintDevice* device_ = nullptr;
+    double x_ = 0;  // twips
+    double y_ = 0;  // twips
+    QString fontName_ = QStringLiteral("Ostrel English");
+    double fontPoints_ = 10;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool underline_ = false;
+    bool transparent_ = true;
+    QFont font_;
+    QFontMetricsF metrics_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,274 @@
+// The birth-data entry fields: Enter as Tab, selection on focus, and the checks on leaving.
+#include <QComboBox>
+#include <QSignalSpy>
+
+#include "MainWindowTestSupport.h"
+#include "shell/EntryLineEdit.h"
+
+namespace ostrel {
+namespace {
+
+// 1095 days before the tests' today, 15-Jun-2024 (29-Feb-2024 lies between).
+const QString kThreeYearsBack = QStringLiteral("16-Jun-2021");
+
+class FieldsTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // Valid texts everywhere, so that walking through the form raises no message.
+        for (int p = 0; p < 2; ++p) {
+            window->txtDOB[p]->setText(QStringLiteral("03-May-1985"));
+            window->txtTOB[p]->setText(QStringLiteral("09:05:00 PM"));
+        }
+        window->txtYoginiFrom->setText(QStringLiteral("01-Jan-2020"));
+        window->txtVFrom->setText(QStringLiteral("2024"));
+        window->txtVYears->setText(QStringLiteral("1"));
+    }
+
+    void ExpectNoMessage() { EXPECT_TRUE(dialogs.MessageTexts().empty()); }
+};
+
+TEST_F(FieldsTest, EnterWalksTheHoroscopeFormInTabOrder) {
+    const std::vector<QWidget*> chain = {
+        window->txtName[0],  window->cmbSex[0],     window->txtDOB[0],  window->txtTOB[0],
+        window->cmbZones[0], window->cmbPlaces[0],  window->cmbWTC[0],  window->cmbWTC[1],
+        window->cmbWTC[2],   window->txtYoginiFrom, window->txtVFrom,   window->txtVYears,
+        window->cmbAyanamsa, window->cmbCharting,   window->cmbRahuKetu};
+    chain.front()->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        ASSERT_EQ(Focused(), chain[i]) << "step " << i;
+        QTest::keyClick(chain[i], Qt::Key_Return);
+    }
+    EXPECT_EQ(Focused(), chain.back());
+    ExpectNoMessage();
+}
+
+TEST_F(FieldsTest, EnterInMatchModeGoesOnToTheGirlsColumnSkippingHerSexList) {
+    window->selectOptionTab(1);
+    window->cmbWTC[2]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->cmbWTC[2], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Focused(), window->txtName[1]);
+    QTest::keyClick(window->txtName[1], Qt::Key_Return);
+    EXPECT_EQ(Focused(), window->txtDOB[1]);
+    QTest::keyClick(window->txtDOB[1], Qt::Key_Return);
+    EXPECT_EQ(Focused(), window->txtTOB[1]);
+}
+
+TEST_F(FieldsTest, LanguageAndRahuKetuListsKeepTheFocusOnEnter) {
+    for (QComboBox* list : {window->cmbLanguage, window->cmbRahuKetu}) {
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(Focused(), list) << list->objectName().toStdString();
+    }
+}
+
+TEST_F(FieldsTest, TextFieldsSelectTheirWholeTextOnFocusByKeyOrMouse) {
+    window->txtName[0]->setText(QStringLiteral("Sample Native"));
+    for (QLineEdit* field :
+         std::initializer_list<QLineEdit*>{window->txtName[0], window->txtDOB[0], window->txtTOB[0],
+                                           window->txtVFrom, window->txtVYears}) {
+        window->cmbAyanamsa->setFocus(Qt::TabFocusReason);
+        field->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
+
+        window->cmbAyanamsa->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(4, field->height() / 2));
+        ASSERT_EQ(Focused(), field);
+        EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
+    }
+}
+
+TEST_F(FieldsTest, YoginiFieldDoesNotSelectOnFocus) {
+    window->txtVYears->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->txtVYears, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(window->txtVFrom, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(Focused(), window->txtYoginiFrom);
+    EXPECT_FALSE(window->txtYoginiFrom->hasSelectedText());
+}
+
+struct DateEntryCase {
+    const char* name;
+    const char* typed;
+    const char* locale;
+    const char* shown;  // the field's text after leaving it
+};
+
+class BirthDateEntryTest : public FieldsTest, public testing::WithParamInterface<DateEntryCase> {};
+
+TEST_P(BirthDateEntryTest, IsWrittenBackInTheFieldForm) {
+    const DateEntryCase& c = GetParam();
+    window->setLocale(QLocale(QString::fromLatin1(c.locale)));
+    TypeAndLeave(window->txtDOB[0], QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->txtDOB[0]->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(Focused(), window->txtTOB[0]);
+    ExpectNoMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, BirthDateEntryTest,
+    testing::Values(DateEntryCase{"SlashDayFirst", "3/5/1985", "en_GB", "03-May-1985"},
+                    DateEntryCase{"SlashMonthFirst", "3/5/1985", "en_US", "05-Mar-1985"},
+                    DateEntryCase{"DashDayFirst", "3-5-1985", "en_IN", "03-May-1985"},
+                    DateEntryCase{"DotsGerman", "3.5.1985", "de_DE", "03-May-1985"},
+                    DateEntryCase{"Iso", "1985-05-03", "en_US", "03-May-1985"},
+                    DateEntryCase{"MonthName", "3 May 1985", "en_US", "03-May-1985"},
+                    DateEntryCase{"FieldFormUnchanged", "03-May-1985", "en_GB", "03-May-1985"}),
+    [](const testing::TestParamInfo<DateEntryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FieldsTest, UnreadableBirthDateKeepsTextAndFocusAndLeavesYoginiAlone) {
+    // The next field holds an unreadable time: returning the focus must not check it.
+    window->txtTOB[0]->setText(QStringLiteral("xyz"));
+    for (const char* typed : {"abc", ""}) {
+        dialogs.shown.clear();
+        TypeAndLeave(window->txtDOB[0], QString::fromLatin1(typed));
+        ASSERT_EQ(dialogs.MessageTexts(), std::vector<QString>{QStringLiteral("Invalid Date")})
+            << typed;
+        EXPECT_EQ(dialogs.shown[0].caption, QString::fromLatin1(kProgramTitle));
+        EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::Ok);
+        EXPECT_EQ(Focused(), window->txtDOB[0]);
+        EXPECT_EQ(window->txtDOB[0]->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(window->txtYoginiFrom->text(), QStringLiteral("01-Jan-2020"));
+    }
+    // The field stays usable: a readable date typed now is accepted.
+    QTest::keyClicks(window->txtDOB[0], QStringLiteral("3 May 1985"));
+    window->txtVFrom->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(window->txtDOB[0]->text(), QStringLiteral("03-May-1985"));
+}
+
+struct YoginiCase {
+    const char* name;
+    QDate birth;
+    QString yoginiStart;
+};
+
+class YoginiStartTest : public FieldsTest, public testing::WithParamInterface<YoginiCase> {};
+
+TEST_P(YoginiStartTest, FollowsEachValidBirthDate) {
+    const YoginiCase& c = GetParam();
+    for (int person : {0, 1}) {
+        window->selectOptionTab(person);
+        window->txtYoginiFrom->setText(QStringLiteral("01-Jan-2020"));
+        TypeAndLeave(window->txtDOB[person], c.birth.toString(Qt::ISODate));
+        EXPECT_EQ(window->txtYoginiFrom->text(), c.yoginiStart) << "person " << person;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, YoginiStartTest,
+    testing::Values(YoginiCase{"LongPast", QDate(1985, 5, 3), kThreeYearsBack},
+                    YoginiCase{"Today", QDate(2024, 6, 15), kThreeYearsBack},
+                    // 15-Jun-2027 is exactly 1095 days ahead: not more, so still three years back.
+                    YoginiCase{"Exactly1095DaysAhead", QDate(2027, 6, 15), kThreeYearsBack},
+                    YoginiCase{"1096DaysAhead", QDate(2027, 6, 16), QStringLiteral("16-Jun-2027")}),
+    [](const testing::TestParamInfo<YoginiCase>& info) { return std::string(info.param.name); });
+
+struct TimeEntryCase {
+    const char* name;
+    const char* typed;
+    const char* shown;
+};
+
+class BirthTimeEntryTest : public FieldsTest, public testing::WithParamInterface<TimeEntryCase> {};
+
+TEST_P(BirthTimeEntryTest, IsWrittenBackOnTheTwelveHourClock) {
+    const TimeEntryCase& c = GetParam();
+    TypeAndLeave(window->txtTOB[0], QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->txtTOB[0]->text(), QString::fromLatin1(c.shown));
+    ExpectNoMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BirthTimeEntryTest,
+                         testing::Values(TimeEntryCase{"Morning", "9:05", "09:05:00 AM"},
+                                         TimeEntryCase{"Evening24h", "21:05", "09:05:00 PM"},
+                                         TimeEntryCase{"EveningMarker", "9:05 PM", "09:05:00 PM"},
+                                         TimeEntryCase{"FieldForm", "09:05:00 PM", "09:05:00 PM"},
+                                         TimeEntryCase{"AfterMidnight", "0:20", "12:20:00 AM"}),
+                         [](const testing::TestParamInfo<TimeEntryCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(FieldsTest, UnreadableBirthTimeKeepsTextAndFocus) {
+    window->selectOptionTab(1);
+    TypeAndLeave(window->txtTOB[1], QStringLiteral("25:00"));
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{QStringLiteral("Invalid Time")});
+    EXPECT_EQ(Focused(), window->txtTOB[1]);
+    EXPECT_EQ(window->txtTOB[1]->text(), QStringLiteral("25:00"));
+}
+
+struct YearFieldCase {
+    const char* name;
+    const char* typed;
+    const char* shown;
+};
+
+class VarshphalFromTest : public FieldsTest, public testing::WithParamInterface<YearFieldCase> {};
+
+TEST_P(VarshphalFromTest, MustLieAfter1900) {
+    const YearFieldCase& c = GetParam();
+    TypeAndLeave(window->txtVFrom, QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->txtVFrom->text(), QString::fromLatin1(c.shown));
+    ExpectNoMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, VarshphalFromTest,
+                         testing::Values(YearFieldCase{"Year1900", "1900", "2024"},
+                                         YearFieldCase{"Year1901", "1901", "1901"},
+                                         YearFieldCase{"Word", "abc", "2024"},
+                                         YearFieldCase{"Empty", "", "2024"},
+                                         YearFieldCase{"LeadingNumberKept", "1990x", "1990"},
+                                         YearFieldCase{"TooLongIsCut", "198512", "1985"}),
+                         [](const testing::TestParamInfo<YearFieldCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class VarshphalYearsTest : public FieldsTest, public testing::WithParamInterface<YearFieldCase> {};
+
+TEST_P(VarshphalYearsTest, MustBeAtLeastOne) {
+    const YearFieldCase& c = GetParam();
+    TypeAndLeave(window->txtVYears, QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->txtVYears->text(), QString::fromLatin1(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, VarshphalYearsTest,
+    testing::Values(YearFieldCase{"Zero", "0", "1"}, YearFieldCase{"Empty", "", "1"},
+                    YearFieldCase{"Negative", "-3", "1"}, YearFieldCase{"Twelve", "12", "12"}),
+    [](const testing::TestParamInfo<YearFieldCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FieldsTest, VarshphalYearsAreCheckedOnLeavingNotWhileTyping) {
+    window->txtVYears->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(window->txtVYears, QStringLiteral("0"));
+    EXPECT_EQ(window->txtVYears->text(), QStringLiteral("0"));
+    QTest::keyClick(window->txtVYears, Qt::Key_Return);
+    EXPECT_EQ(Focused(), window->cmbAyanamsa);
+    EXPECT_EQ(window->txtVYears->text(), QStringLiteral("1"));
+}
+
+TEST_F(FieldsTest, YoginiStartIsRewrittenOrBecomesTodayInTheShortForm) {
+    TypeAndLeave(window->txtYoginiFrom, QStringLiteral("3/5/1985"));
+    EXPECT_EQ(window->txtYoginiFrom->text(), QStringLiteral("03-May-1985"));
+
+    TypeAndLeave(window->txtYoginiFrom, QStringLiteral("abc"));
+    EXPECT_EQ(window->txtYoginiFrom->text(), QStringLiteral("15/06/2024"));
+
+    window->setLocale(QLocale(QStringLiteral("en_US")));
+    TypeAndLeave(window->txtYoginiFrom, QStringLiteral("31/31/2000"));
+    EXPECT_EQ(window->txtYoginiFrom->text(), QStringLiteral("6/15/24"));
+    ExpectNoMessage();
+}
+
+TEST_F(FieldsTest, ShortcutRequestReadsTheFieldAsTyped) {
+    QSignalSpy requests(window.get(), &frmMain::outputRequested);
+    QString seen;
+    QObject::connect(window.get(), &frmMain::outputRequested, window.get(),
+                     [&] { seen = window->txtDOB[0]->text(); });
+    window->txtDOB[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(window->txtDOB[0], QStringLiteral("3/5/1985"));
+    QTest::keyClick(window->txtDOB[0], Qt::Key_F11);
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(seen, QStringLiteral("3/5/1985"));
+    EXPECT_EQ(Focused(), window->txtDOB[0]);
+}
+
+}  // namespace
+}  // namespace ostrel
