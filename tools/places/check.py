@@ -23,7 +23,7 @@ SPOT_CHECKS = [
     ("Varanasi", "India", "82E30", (25, 19, 8), (83, 0, 46), True),
     ("Ujjain", "India", "82E30", (23, 10, 0), (75, 47, 0), True),
     ("Kathmandu", "Nepal", "86E15", (27, 42, 36), (85, 19, 12), True),
-    ("London", "Britain (UK)", "0E00", (51, 30, 26), (0, -7, -39), True),
+    ("London", "United Kingdom", "0E00", (51, 30, 26), (0, -7, -39), True),
     ("New York City", "United States (UTC-5:00)", "75W00", (40, 42, 46), (-74, 0, -22), True),
 ]
 

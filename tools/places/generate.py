@@ -40,10 +40,11 @@ START_COUNTRY = "IN"
 START_ZONE_NAME = "India"
 START_PLACE_NAME = "Delhi"
 
-# Country names that tzdata does not have (Kosovo is not in ISO 3166-1) or
-# that are too long for the 30-character name column once a zone suffix is
+# Country names that tzdata does not have (Kosovo is not in ISO 3166-1), that
+# users would not look for ("Britain (UK)"), or that are too long for the 30-character name column once a zone suffix is
 # appended.
 COUNTRY_NAME_OVERRIDES = {
+    "GB": "United Kingdom",
     "GS": "S. Georgia & S. Sandwich Is.",
     "UM": "US Minor Islands",
     "XK": "Kosovo",
