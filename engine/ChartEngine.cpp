@@ -1,6 +1,7 @@
 #include "ChartEngine.h"
 
 #include <cmath>
+#include <string>
 
 #include "Houses.h"
 #include "Moon.h"
@@ -32,7 +33,7 @@ double SignedAngle(int16_t degrees, int16_t minutes, const std::string& dir, con
     return sign * (degrees + minutes / 60.0);
 }
 
-// Both passes of the ten bodies; the Sun goes first because the planets add its vector.
+// One pass of the ten bodies; the Sun goes first because the planets add its vector.
 void ComputeBodies(const BirthData& birth, ChartState& chart) {
     ComputeSun(chart);
     ComputeMercury(chart);

@@ -30,26 +30,31 @@ constexpr int kOneHourLater = 13;
 
 // One person's birth inputs as the engine reads them.
 struct BirthData {
-    std::string Name;
-    std::string Sex;
+    std::string NativeName;
+    std::string SexText;     // "Male" or "Female"
     int16_t BirthDay = 1;    // civil date of the moment
     int16_t BirthMonth = 1;  // 1..12
     int32_t BirthYear = 2000;
     int16_t BirthHour = 12;  // zone standard time; may be 24 or more (annual charts pass up to 47)
     int16_t BirthMinute = 0;
     int16_t BirthSecond = 0;
-    std::string PlaceName;
-    int16_t LatitudeDeg = 0;  // degrees and minutes of arc
+    std::string BirthPlaceName;
+    std::string BirthCountryName;  // the zone's name
+    int16_t LatitudeDeg = 0;       // degrees and minutes of arc
     int16_t LatitudeMin = 0;
     std::string LatitudeDir = "N";  // only an upper-case "S" is south
     int16_t LongitudeDeg = 0;
     int16_t LongitudeMin = 0;
     std::string LongitudeDir = "E";  // only an upper-case "W" is west
-    double ZoneHours = 0;            // hours, east positive
-    double ZoneMeridian = 0;         // degrees, east positive
-    double WarTimeCorrection = 0;    // hours added to the clock time
-    int16_t AyanamsaChoice = 0;      // 0 N.C.Lahiri, 1 K.P., 2 B.V. Raman
-    bool TrueRahu = false;           // true (not mean) lunar node
+    double ZoneDeg = 0;              // zone meridian as stored: degrees, minutes, letter
+    double ZoneMin = 0;
+    std::string ZoneDir = "E";
+    double ZoneHours = 0;                  // hours, east positive
+    double ZoneMeridian = 0;               // degrees, east positive
+    double WarTimeCorrection = 0;          // hours added to the clock time
+    std::array<double, 3> WarTimeParts{};  // signed hours, minutes, 0 (for display)
+    int16_t AyanamsaChoice = 0;            // 0 N.C.Lahiri, 1 K.P., 2 B.V. Raman
+    bool TrueRahu = false;                 // true (not mean) lunar node
 };
 
 // Working values of one engine run; overwritten by every run.
@@ -83,7 +88,8 @@ struct ChartState {
     std::array<double, 13> HouseSandhis{};  // [i] junction of cusps i-1 and i; degrees [0, 360)
     double LocalSiderealTime = 0;           // hours [0, 24)
 
-    // (StorageIndex 0..13, chart 0..7): charts D1 D3 D7 D9 D10 D12 D16; chart 0 is the pages' work chart.
+    // (StorageIndex 0..13, chart 0..7): charts D1 D3 D7 D9 D10 D12 D16; chart 0 is the pages' work
+    // chart.
     std::array<std::array<int16_t, 8>, 14> SaptavargaSigns{};
     // (varga 0..16, TraditionalIndex 0..10): sign numbers 1..12.
     std::array<std::array<int16_t, 11>, 17> ShodashvargaSigns{};

@@ -15,16 +15,15 @@ double ComputeAscendant(const EngineState& engine, double lst, double latitude) 
 
     double a = 90;
     if (!(theta == 0 && phi == 0)) {
-        // With the 12-digit Pi, cos theta at a quadrant point keeps a spurious sign that would
-        // flip the result into the wrong half (LST 0 put the midheaven 180 degrees off); a zero
-        // leaves the half to the reference below.
         const double cosTheta = std::cos(theta);
+        const double denominator =
+            std::sin(obliquity) * std::tan(phi) + std::cos(obliquity) * std::sin(theta);
         if (std::fabs(cosTheta) < 1e-12) {
-            a = 0;
+            // At a quadrant point the 12-digit Pi leaves cos theta a spurious sign, which put the
+            // midheaven of LST 0 180 degrees off; take the limit, the half atan2 would give.
+            a = denominator > 0 ? 180 : 0;
         } else {
-            a = std::atan(-cosTheta / (std::sin(obliquity) * std::tan(phi) +
-                                       std::cos(obliquity) * std::sin(theta))) /
-                engine.DegToRad;
+            a = std::atan(-cosTheta / denominator) / engine.DegToRad;
             if (a < 0) a = a + 180;
         }
         // The plain difference, not folded into +-180.

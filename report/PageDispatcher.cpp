@@ -1,6 +1,7 @@
 #include "PageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <cmath>
 #include <initializer_list>
@@ -20,7 +21,7 @@ namespace {
 class BusyCursor {
   public:
     BusyCursor() : active_(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (active_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (active_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }
     ~BusyCursor() {
         if (active_) QGuiApplication::restoreOverrideCursor();

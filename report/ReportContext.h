@@ -2,13 +2,17 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 #include "engine/ChartTypes.h"
+#include "engine/CivilDate.h"
 #include "report/BorderPictureCache.h"
 #include "report/ReportState.h"
 
 namespace ostrel {
 
+class Database;
 class TextLookup;
 
 struct ReportContext {
@@ -24,7 +28,9 @@ struct ReportContext {
     QString NativeName;  // the native, or the boy in match making, as typed
     QString SecondName;  // the girl in match making
     bool MatchMode = false;
+    int16_t ChartStyle = 0;  // the "Charting" option: 0 North Indian, 1 South Indian
     TextLookup* Lookup = nullptr;
+    Database* Texts = nullptr;  // the open texts database, for the queries of the pages
 
     const BirthData* Birth = nullptr;  // the native, or the boy
     const ChartState* Chart = nullptr;
@@ -34,6 +40,10 @@ struct ReportContext {
     const PanchangValues* SecondPanchang = nullptr;
 
     BorderPictureCache Border;  // last border picture that loaded
+
+    // Today's civil date for the pages that show what runs now; the program sets it from the
+    // computer's calendar, tests from a fixed date.
+    std::function<CivilDate()> Today;
 };
 
 }  // namespace ostrel

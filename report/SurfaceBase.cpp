@@ -4,9 +4,18 @@
 
 namespace ostrel {
 
+namespace {
+// The Hindi layouts set 14-point rows 250 twips apart and degree texts in 1000-twip columns;
+// Noto Sans Devanagari at its nominal size is too large for them (rows collide, columns run
+// into each other), so the Hindi face is drawn at this part of the size asked for. The size the
+// pages set and read back is unchanged.
+constexpr double kHindiFaceScale = 0.8;
+}  // namespace
+
 QFont MakeReportFont(const QString& name, double points, bool bold, bool italic, bool underline) {
     QFont font(name);
-    font.setPixelSize(qMax(1, qRound(points * 20)));
+    const double faceScale = name == QLatin1String("Ostrel") ? kHindiFaceScale : 1.0;
+    font.setPixelSize(qMax(1, qRound(points * 20 * faceScale)));
     // Hinting would snap advances to device pixels and make widths depend on the device.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setBold(bold);

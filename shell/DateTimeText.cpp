@@ -30,7 +30,7 @@ std::optional<QList<Token>> SplitDate(QStringView text) {
     };
     for (QChar c : text) {
         const bool digit = c >= u'0' && c <= u'9';
-        if (digit || c.isLetter()) {
+        if (digit || c.isLetter() || c.isMark()) {
             if (!current.text.isEmpty() && current.number != digit) flush();
             current.number = digit;
             current.text.append(c);

@@ -34,14 +34,24 @@ QString IndexedName(const char* name, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
-QComboBox* DropDownList(QWidget* parent, const char* name) {
+QComboBox* DropDownList(QWidget* parent, const QString& name) {
     auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
+    combo->setObjectName(name);
     return combo;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+// A text field; maxLength 0 leaves it unlimited.
+EntryLineEdit* EntryField(QWidget* parent, const QString& name, bool selectAllOnFocus,
+                          int maxLength, const QRect& geometry) {
+    auto* field = new EntryLineEdit(selectAllOnFocus, parent);
+    field->setObjectName(name);
+    if (maxLength > 0) field->setMaxLength(maxLength);
+    field->setGeometry(geometry);
+    return field;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setObjectName(QLatin1String(name));
     return label;
 }
@@ -67,7 +77,7 @@ frmMain::frmMain(UserDialogs& dialogs, const Clock& clock, bool& matchMode, QWid
     buildBirthForm();
     buildOptions();
     fillLists();
-    setTabOrder();
+    chainTabOrder();
     connectFields();
 
     // Start in horoscope mode: the girl's column hidden, the Yogini and Varshphal frames shown.
@@ -151,19 +161,23 @@ void frmMain::buildWindow() {
 }
 
 void frmMain::buildBirthForm() {
-    const std::pair<QLabel**, const char*> rows[] = {
-        {&Label1, "Name"},       {&Label4, "Sex"},       {&Label2, "Birth Date"},
-        {&Label3, "Birth Time"}, {&Label6, "Time Zone"}, {&Label5, "Birth Place"}};
-    const char* rowNames[] = {"Label1", "Label4", "Label2", "Label3", "Label6", "Label5"};
     // The row captions were sized as 765 twips for a narrow bitmap font; today's fonts need more,
     // and the space up to the fields is free, so they reach across it.
+    struct Row {
+        QLabel*& label;
+        const char* name;
+        const char* text;
+    };
+    const Row rows[] = {{Label1, "Label1", "Name"},       {Label4, "Label4", "Sex"},
+                        {Label2, "Label2", "Birth Date"}, {Label3, "Label3", "Birth Time"},
+                        {Label6, "Label6", "Time Zone"},  {Label5, "Label5", "Birth Place"}};
     for (int r = 0; r < 6; ++r) {
-        *rows[r].first = Caption(Frame1, rowNames[r], QString::fromLatin1(rows[r].second));
-        (*rows[r].first)->setGeometry(twips(225, 240 + 315 * r, kColumnLeft[0] - 45 - 225, 240));
+        rows[r].label = Caption(Frame1, rows[r].name, rows[r].text);
+        rows[r].label->setGeometry(twips(225, 240 + 315 * r, kColumnLeft[0] - 45 - 225, 240));
     }
     // Two lines of 1140 twips in the designer's font; a wider font wraps to more lines, which grow
     // upwards into the free space beside the coordinates so that the foot stays by the lists.
-    Label7 = Caption(Frame1, "Label7", QStringLiteral("War/Summer Time Correction"));
+    Label7 = Caption(Frame1, "Label7", "War/Summer Time Correction");
     Label7->setWordWrap(true);
     const QRect label7 = twips(120, 2400, 1140, 390);
     const int label7Height = qMax(label7.height(), Label7->heightForWidth(label7.width()));
@@ -172,23 +186,17 @@ void frmMain::buildBirthForm() {
 
     for (int p = 0; p < 2; ++p) {
         const int left = kColumnLeft[p];
-        txtName[p] = new EntryLineEdit(true, Frame1);
-        txtName[p]->setObjectName(IndexedName("txtName", p));
-        txtName[p]->setGeometry(twips(left, 240, 2220, 330));
+        txtName[p] =
+            EntryField(Frame1, IndexedName("txtName", p), true, 0, twips(left, 240, 2220, 330));
 
-        cmbSex[p] = DropDownList(Frame1, "cmbSex");
-        cmbSex[p]->setObjectName(IndexedName("cmbSex", p));
+        cmbSex[p] = DropDownList(Frame1, IndexedName("cmbSex", p));
         cmbSex[p]->setGeometry(twips(left, 555, 2205, 315));
 
-        txtDOB[p] = new EntryLineEdit(true, Frame1);
-        txtDOB[p]->setObjectName(IndexedName("txtDOB", p));
-        txtDOB[p]->setMaxLength(18);
-        txtDOB[p]->setGeometry(twips(left, 870, 2220, 330));
+        txtDOB[p] =
+            EntryField(Frame1, IndexedName("txtDOB", p), true, 18, twips(left, 870, 2220, 330));
 
-        txtTOB[p] = new EntryLineEdit(true, Frame1);
-        txtTOB[p]->setObjectName(IndexedName("txtTOB", p));
-        txtTOB[p]->setMaxLength(11);
-        txtTOB[p]->setGeometry(twips(left, 1185, 2220, 330));
+        txtTOB[p] =
+            EntryField(Frame1, IndexedName("txtTOB", p), true, 11, twips(left, 1185, 2220, 330));
 
         cmbZones[p] = new QComboBox(Frame1);
         cmbZones[p]->setObjectName(IndexedName("cmbZones", p));
@@ -218,8 +226,7 @@ void frmMain::buildBirthForm() {
         const int wtcWidths[3] = {630, 735, 735};
         for (int k = 0; k < 3; ++k) {
             QComboBox*& combo = cmbWTC[3 * p + k];
-            combo = DropDownList(Frame1, "cmbWTC");
-            combo->setObjectName(IndexedName("cmbWTC", 3 * p + k));
+            combo = DropDownList(Frame1, IndexedName("cmbWTC", 3 * p + k));
             combo->setGeometry(twips(wtcLefts[p][k], 2445, wtcWidths[k], 315));
         }
     }
@@ -228,60 +235,54 @@ void frmMain::buildBirthForm() {
     frameYogini = new QGroupBox(QStringLiteral(" Yogini Pratyantar "), Frame1);
     frameYogini->setObjectName(QStringLiteral("frameYogini"));
     frameYogini->setGeometry(twips(3720, 360, 2055, 855));
-    Label12 = Caption(frameYogini, "Label12", QStringLiteral("From"));
+    Label12 = Caption(frameYogini, "Label12", "From");
     Label12->setGeometry(twips(120, 360, 690, 240));
-    txtYoginiFrom = new EntryLineEdit(false, frameYogini);
-    txtYoginiFrom->setObjectName(QStringLiteral("txtYoginiFrom"));
-    txtYoginiFrom->setMaxLength(18);
+    txtYoginiFrom = EntryField(frameYogini, QStringLiteral("txtYoginiFrom"), false, 18,
+                               twips(840, 360, 1065, 330));
     txtYoginiFrom->setToolTip(QStringLiteral("Yogini Pratyantar from the year starting"));
-    txtYoginiFrom->setGeometry(twips(840, 360, 1065, 330));
 
     frameVarshPhal = new QGroupBox(QStringLiteral(" Varshphal "), Frame1);
     frameVarshPhal->setObjectName(QStringLiteral("frameVarshPhal"));
     frameVarshPhal->setGeometry(twips(3720, 1320, 2055, 1365));
-    Label11 = Caption(frameVarshPhal, "Label11", QStringLiteral("From"));
+    Label11 = Caption(frameVarshPhal, "Label11", "From");
     Label11->setGeometry(twips(120, 360, 690, 240));
-    txtVFrom = new EntryLineEdit(true, frameVarshPhal);
-    txtVFrom->setObjectName(QStringLiteral("txtVFrom"));
-    txtVFrom->setMaxLength(4);
+    txtVFrom =
+        EntryField(frameVarshPhal, QStringLiteral("txtVFrom"), true, 4, twips(840, 360, 1005, 345));
     txtVFrom->setToolTip(QStringLiteral("Varshphal for the year starting from"));
-    txtVFrom->setGeometry(twips(840, 360, 1005, 345));
-    Label14 = Caption(frameVarshPhal, "Label14", QStringLiteral("Duration"));
+    Label14 = Caption(frameVarshPhal, "Label14", "Duration");
     Label14->setGeometry(twips(120, 720, 690, 240));
-    txtVYears = new EntryLineEdit(true, frameVarshPhal);
-    txtVYears->setObjectName(QStringLiteral("txtVYears"));
-    txtVYears->setMaxLength(4);
+    txtVYears =
+        EntryField(frameVarshPhal, QStringLiteral("txtVYears"), true, 4, twips(840, 720, 675, 330));
     txtVYears->setToolTip(QStringLiteral("Number of years for prediction"));
-    txtVYears->setGeometry(twips(840, 720, 675, 330));
-    Label13 = Caption(frameVarshPhal, "Label13", QStringLiteral("Yrs."));
+    Label13 = Caption(frameVarshPhal, "Label13", "Yrs.");
     Label13->setGeometry(twips(1560, 720, 420, 240));
 }
 
 void frmMain::buildOptions() {
-    Label8 = Caption(Frame2, "Label8", QStringLiteral("Ayanamsa"));
+    Label8 = Caption(Frame2, "Label8", "Ayanamsa");
     Label8->setGeometry(twips(120, 360, 930, 240));
-    cmbAyanamsa = DropDownList(Frame2, "cmbAyanamsa");
+    cmbAyanamsa = DropDownList(Frame2, QStringLiteral("cmbAyanamsa"));
     cmbAyanamsa->setGeometry(twips(1080, 360, 1500, 315));
 
-    Label9 = Caption(Frame2, "Label9", QStringLiteral("Charting"));
+    Label9 = Caption(Frame2, "Label9", "Charting");
     Label9->setGeometry(twips(120, 720, 930, 240));
-    cmbCharting = DropDownList(Frame2, "cmbCharting");
+    cmbCharting = DropDownList(Frame2, QStringLiteral("cmbCharting"));
     cmbCharting->setGeometry(twips(1080, 720, 1500, 315));
 
-    Label10 = Caption(Frame2, "Label10", QStringLiteral("Rahu/ Ketu"));
+    Label10 = Caption(Frame2, "Label10", "Rahu/ Ketu");
     Label10->setGeometry(twips(120, 1080, 930, 240));
-    cmbRahuKetu = DropDownList(Frame2, "cmbRahuKetu");
+    cmbRahuKetu = DropDownList(Frame2, QStringLiteral("cmbRahuKetu"));
     cmbRahuKetu->setGeometry(twips(1080, 1080, 1500, 315));
 
-    Label16 = Caption(Frame2, "Label16", QStringLiteral("Language"));
+    Label16 = Caption(Frame2, "Label16", "Language");
     Label16->setGeometry(twips(2640, 360, 810, 240));
-    cmbLanguage = DropDownList(Frame2, "cmbLanguage");
+    cmbLanguage = DropDownList(Frame2, QStringLiteral("cmbLanguage"));
     cmbLanguage->setGeometry(twips(3480, 360, 1140, 315));
 }
 
 void frmMain::buildMenus() {
-    auto action = [this](QMenu* menu, const char* name, const char* caption,
-                         QKeySequence key = QKeySequence()) {
+    auto action = [](QMenu* menu, const char* name, const char* caption,
+                     QKeySequence key = QKeySequence()) {
         QAction* a = menu->addAction(QString::fromLatin1(caption));
         a->setObjectName(QLatin1String(name));
         a->setShortcut(key);
@@ -338,7 +339,7 @@ void frmMain::fillLists() {
     cmbLanguage->addItems({QStringLiteral("Hindi"), QStringLiteral("English")});
 }
 
-void frmMain::setTabOrder() {
+void frmMain::chainTabOrder() {
     QList<QWidget*> order;
     for (int p = 0; p < 2; ++p)
         order << txtName[p] << cmbSex[p] << txtDOB[p] << txtTOB[p] << cmbZones[p] << cmbPlaces[p]

@@ -2,6 +2,7 @@
 // buttons and menus.
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <QSet>
 #include <array>
@@ -135,7 +136,7 @@ class frmMain : public QMainWindow {
     void buildOptions();
     void buildMenus();
     void fillLists();
-    void setTabOrder();
+    void chainTabOrder();
     void connectFields();
     // Puts the focus back on a field whose check failed, without checking the field it leaves.
     void returnFocus(QWidget* field);

@@ -1,18 +1,22 @@
 #include <QApplication>
 
 #include "report/QtUserDialogs.h"
-#include "shell/Clock.h"
+#include "report/ReportFonts.h"
+#include "shell/OstrelApp.h"
 #include "shell/frmMain.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Ostrel for Windows");
+    QApplication::setApplicationName(QString::fromLatin1(ostrel::kProgramTitle));
+    ostrel::RegisterReportFonts();
 
     ostrel::QtUserDialogs dialogs;
-    const ostrel::Clock clock = ostrel::SystemClock();
-    bool matchMode = false;
-    ostrel::frmMain window(dialogs, clock, matchMode);
-    dialogs.SetParent(&window);
-    window.show();
+    ostrel::AppEnvironment environment;
+    environment.ProgramDir = QCoreApplication::applicationDirPath();
+    environment.Today = ostrel::SystemClock();
+    ostrel::OstrelApp program(std::move(environment), dialogs);
+    dialogs.SetParent(&program.Window());
+    if (!program.Start()) return 1;
+    program.Window().show();
     return app.exec();
 }

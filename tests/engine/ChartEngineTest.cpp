@@ -4,18 +4,12 @@
 #include <sstream>
 #include <string>
 
+#include "AngleDiff.h"
 #include "engine/ChartEngine.h"
 #include "engine/CivilDate.h"
 
 namespace ostrel {
 namespace {
-
-double AngleDiff(double a, double b) {
-    double d = std::fmod(a - b, 360.0);
-    if (d < -180) d += 360;
-    if (d >= 180) d -= 360;
-    return d;
-}
 
 BirthData Birth(int32_t year, int16_t month, int16_t day, int16_t hour, int16_t minute = 0) {
     BirthData b;

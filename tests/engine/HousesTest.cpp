@@ -3,19 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "AngleDiff.h"
 #include "engine/ChartEngine.h"
 #include "engine/Houses.h"
 
 namespace ostrel {
 namespace {
-
-// a - b in degrees, folded into [-180, 180).
-double AngleDiff(double a, double b) {
-    double d = std::fmod(a - b, 360.0);
-    if (d < -180) d += 360;
-    if (d >= 180) d -= 360;
-    return d;
-}
 
 constexpr double kAyanamsa = 23;
 
@@ -50,6 +43,7 @@ TEST(Houses, AscendantAndMidheaven) {
         {"33.9 S, LST 15.5", 15.5, -33.9, 328.546970945 - kAyanamsa, 1e-7, "atan2 formula"},
         {"51.5 N, LST 9", 9, 51.5, 211.608688981 - kAyanamsa, 1e-7, "atan2 formula"},
         {"70 N, LST 20", 20, 70, 120.867310169 - kAyanamsa, 1e-7, "atan2 formula"},
+        {"70 N, LST 18: ecliptic beyond the pole", 18, 70, 180 - kAyanamsa, 1e-9, "180 tropical"},
         {"70 S, LST 5: the 75-degree rule takes the opposite point", 5, -70,
          51.319699942 + 180 - kAyanamsa, 1e-7, "atan2 formula + 180, half rule as it stands"},
     };

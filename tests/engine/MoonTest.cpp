@@ -3,17 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "AngleDiff.h"
 #include "engine/Moon.h"
 
 namespace ostrel {
 namespace {
-
-double AngleDiff(double a, double b) {
-    double d = std::fmod(a - b, 360.0);
-    if (d < -180) d += 360;
-    if (d >= 180) d -= 360;
-    return d;
-}
 
 TEST(Moon, SeriesAndMeanNode) {
     // The 37-term series evaluated independently with 30 digits; the mean node is

@@ -3,17 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "AngleDiff.h"
 #include "engine/Planets.h"
 
 namespace ostrel {
 namespace {
-
-double AngleDiff(double a, double b) {
-    double d = std::fmod(a - b, 360.0);
-    if (d < -180) d += 360;
-    if (d >= 180) d -= 360;
-    return d;
-}
 
 struct OrbitCase {
     const char* name;

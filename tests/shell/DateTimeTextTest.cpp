@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "shell/DateTimeText.h"
 
@@ -12,6 +13,7 @@ struct DateCase {
     const char* text;
     const char* locale;  // its short date form gives the day-month order
     std::optional<QDate> expected;
+    friend void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ParseDateTextTest : public testing::TestWithParam<DateCase> {};
@@ -68,6 +70,7 @@ struct TimeCase {
     const char* name;
     const char* text;
     std::optional<QTime> expected;
+    friend void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ParseTimeTextTest : public testing::TestWithParam<TimeCase> {};

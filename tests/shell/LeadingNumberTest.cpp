@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <ostream>
 
 #include "shell/LeadingNumber.h"
 
@@ -11,6 +12,7 @@ struct NumberCase {
     const char* name;
     const char* text;
     double expected;  // exact: both sides read the same decimal text
+    friend void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LeadingNumberTest : public testing::TestWithParam<NumberCase> {};

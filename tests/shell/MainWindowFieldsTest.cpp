@@ -1,6 +1,7 @@
 // The birth-data entry fields: Enter as Tab, selection on focus, and the checks on leaving.
 #include <QComboBox>
 #include <QSignalSpy>
+#include <ostream>
 
 #include "MainWindowTestSupport.h"
 #include "shell/EntryLineEdit.h"
@@ -91,6 +92,7 @@ struct DateEntryCase {
     const char* typed;
     const char* locale;
     const char* shown;  // the field's text after leaving it
+    friend void PrintTo(const DateEntryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BirthDateEntryTest : public FieldsTest, public testing::WithParamInterface<DateEntryCase> {};
@@ -139,6 +141,7 @@ struct YoginiCase {
     const char* name;
     QDate birth;
     QString yoginiStart;
+    friend void PrintTo(const YoginiCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class YoginiStartTest : public FieldsTest, public testing::WithParamInterface<YoginiCase> {};
@@ -166,6 +169,7 @@ struct TimeEntryCase {
     const char* name;
     const char* typed;
     const char* shown;
+    friend void PrintTo(const TimeEntryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BirthTimeEntryTest : public FieldsTest, public testing::WithParamInterface<TimeEntryCase> {};
@@ -199,6 +203,7 @@ struct YearFieldCase {
     const char* name;
     const char* typed;
     const char* shown;
+    friend void PrintTo(const YearFieldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class VarshphalFromTest : public FieldsTest, public testing::WithParamInterface<YearFieldCase> {};

@@ -48,8 +48,10 @@ TEST_F(SeedDictionaryTest, HoldsEveryChartKey) {
     rs.Seek("=", {DictionaryKey("CHANDRA")});
     EXPECT_EQ(rs.Text("ENG"), "Moon");
     EXPECT_EQ(rs.Text("HIN"), "च");
+    // One entry serves the sign and the yoni of the same key, so the English text is Sanskrit.
     rs.Seek("=", {DictionaryKey("_Mesh")});
-    EXPECT_EQ(rs.Text("ENG"), "Aries");
+    EXPECT_EQ(rs.Text("ENG"), "Mesh");
+    EXPECT_EQ(rs.Text("HIN"), "मेष");
 }
 
 }  // namespace

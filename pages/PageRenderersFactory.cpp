@@ -1,0 +1,15 @@
+#include "PageRenderersFactory.h"
+
+#include "pages/BasicDetailsPage.h"
+#include "pages/PlanetSpashtPage.h"
+#include "pages/VimshottariDasha.h"
+
+namespace ostrel {
+
+void AddChartAndTablePages(PageRenderers& renderers) {
+    renderers.BasicDetailsPage = PrintBasicDetailsPage;
+    renderers.PlanetSpashtPage = PrintPlanetSpashtPage;
+    renderers.VimshottariDasha = PrintVimshottariDasha;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,211 @@
+#include "shell/OstrelApp.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include "pages/PageRenderersFactory.h"
+#include "report/DefaultPrinter.h"
+#include "report/UserDialogs.h"
+#include "report/prPreview.h"
+#include "shell/EntryLineEdit.h"
+#include "shell/ZonePlaceLists.h"
+#include "shell/db/DbError.h"
+#include "shell/db/PlacesDatabase.h"
+#include "shell/db/TextsDatabase.h"
+#include "shell/frmMain.h"
+
+namespace ostrel {
+
+namespace {
+
+std::optional<double> DefaultPrinterPageHeight() {
+    const std::unique_ptr<DrawingSurface> printer = OpenDefaultPrinter();
+    if (!printer) return std::nullopt;
+    return printer->PageHeightTwips();
+}
+
+}  // namespace
+
+OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
+    : env_(std::move(environment)),
+      dialogs_(dialogs),
+      context_(state_.Geometry, state_.Style, state_.Run, state_.Frame) {
+    if (!env_.Today.Today) env_.Today = SystemClock();
+    if (!env_.PrinterPageHeightTwips) env_.PrinterPageHeightTwips = DefaultPrinterPageHeight;
+    if (!env_.ShowPreview) env_.ShowPreview = [](prPreview& preview) { preview.ShowModal(); };
+    state_.SettingsStore = env_.Settings;
+
+    AddChartAndTablePages(renderers_);
+
+    context_.Birth = &state_.Birth;
+    context_.Chart = &state_.Chart;
+    context_.SecondBirth = &state_.SecondBirth;
+    context_.SecondChart = &state_.SecondChart;
+    context_.SecondSunTimes = &state_.SecondSunTimes;
+    context_.SecondPanchang = &state_.SecondPanchang;
+    context_.Today = [clock = env_.Today] {
+        const QDate today = clock.Today();
+        return CivilDate{today.year(), static_cast<int16_t>(today.month()),
+                         static_cast<int16_t>(today.day())};
+    };
+
+    window_ = std::make_unique<frmMain>(dialogs_, env_.Today, state_.MatchMode);
+    window_->onUnload = [this](bool& cancel) { Unload(cancel); };
+    QObject::connect(window_.get(), &frmMain::outputRequested, window_.get(),
+                     [this](int index) { RequestReport(index); });
+}
+
+OstrelApp::~OstrelApp() {
+    // The window's lists read the databases: it goes first.
+    window_.reset();
+}
+
+bool OstrelApp::OpenDataFiles() {
+    const QDir folder(env_.ProgramDir);
+    try {
+        textsDb_ = std::make_unique<Database>(
+            folder.filePath(QString::fromLatin1(kTextsDatabaseFile)), TextsSchema());
+        placesDb_ = std::make_unique<Database>(
+            folder.filePath(QString::fromLatin1(kPlacesDatabaseFile)), PlacesSchema());
+
+        placesRs_.emplace(placesDb_->OpenRecordset(QString::fromLatin1(kPlacesTable)));
+        countriesRs_.emplace(placesDb_->OpenRecordset(QString::fromLatin1(kCountriesTable)));
+        dictionaryTable_.emplace(textsDb_->OpenRecordset(QString::fromLatin1(kDictionaryTable)));
+        predictionsTable_.emplace(textsDb_->OpenRecordset(QString::fromLatin1(kPredictionsTable)));
+        varshphalTable_.emplace(textsDb_->OpenRecordset(QString::fromLatin1(kVarshphalTable)));
+        matchTable_.emplace(textsDb_->OpenRecordset(QString::fromLatin1(kMatchTable)));
+
+        // The lists read the places file on a connection of their own.
+        listsDb_ = std::make_unique<Database>(
+            folder.filePath(QString::fromLatin1(kPlacesDatabaseFile)), PlacesSchema());
+    } catch (const DbError& error) {
+        dialogs_.Message(QString::fromLatin1(kProgramTitle),
+                         QStringLiteral("The program cannot start: %1")
+                             .arg(QString::fromStdString(error.what())),
+                         MessageButtons::Ok, MessageIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool OstrelApp::Start() {
+    const QDir folder(env_.ProgramDir);
+    // No splash box: start-up takes well under a second.
+    state_.HelpFile = folder.filePath(QStringLiteral("Ostrel.HLP"));
+    if (QCoreApplication::instance())
+        QCoreApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
+
+    if (!OpenDataFiles()) return false;
+
+    lookup_.emplace(*dictionaryTable_, *matchTable_, state_.Style, dialogs_);
+    context_.Lookup = &*lookup_;
+    context_.Texts = textsDb_.get();
+    lists_ = new ZonePlaceLists(*window_, *listsDb_, *placesRs_, *countriesRs_, dialogs_);
+    request_.emplace(RequestScope{*window_, *lists_, state_, *placesRs_, *countriesRs_, context_,
+                                  renderers_, dialogs_, env_.Today, env_.PrinterPageHeightTwips,
+                                  env_.ShowPreview});
+
+    QString startZone;
+    try {
+        lists_->LoadZones();
+        countriesRs_->SetIndex(QStringLiteral("Country"));
+        countriesRs_->Seek(QStringLiteral("="), {QString::fromLatin1(kStartZone)});
+        if (countriesRs_->NoMatch()) {
+            dialogs_.Message(QString::fromLatin1(kProgramTitle),
+                             QStringLiteral("The program cannot start: the time zone %1 is not in "
+                                            "the places database %2.")
+                                 .arg(QString::fromLatin1(kStartZone), placesDb_->Path()),
+                             MessageButtons::Ok, MessageIcon::Critical);
+            return false;
+        }
+        startZone = countriesRs_->Text(QStringLiteral("Country")) + QStringLiteral(" [") +
+                    countriesRs_->Text(QStringLiteral("Zone")) + QLatin1Char(']');
+    } catch (const DbError& error) {
+        dialogs_.Message(QString::fromLatin1(kProgramTitle),
+                         QStringLiteral("The program cannot start: %1")
+                             .arg(QString::fromStdString(error.what())),
+                         MessageButtons::Ok, MessageIcon::Critical);
+        return false;
+    }
+
+    PutStartValues(startZone);
+    ApplySettings();
+
+    dictionaryTable_->SetIndex(QStringLiteral("ID"));
+    predictionsTable_->SetIndex(QStringLiteral("CODE"));
+    varshphalTable_->SetIndex(QStringLiteral("PrimaryKey"));
+    matchTable_->SetIndex(QStringLiteral("ID"));
+
+    const QString thisYear = QString::number(env_.Today.Today().year());
+    state_.Varshphal.FromText = [thisYear] { return thisYear; };
+    state_.Varshphal.YearsText = [] { return QStringLiteral("1"); };
+    return true;
+}
+
+void OstrelApp::PutStartValues(const QString& startZoneText) {
+    frmMain& w = *window_;
+    w.txtYoginiFrom->setText(QString::fromLatin1(kSampleBirthDate));
+    const QString thisYear = QString::number(env_.Today.Today().year());
+    for (int p = 0; p < 2; ++p) {
+        lists_->SetZoneText(p, startZoneText);
+        lists_->SetPlaceText(p, QString::fromLatin1(kStartPlace));
+        w.txtName[p]->setText(p == 0 ? QString::fromLatin1(kSampleName) : QStringLiteral("Female"));
+        w.txtDOB[p]->setText(QString::fromLatin1(kSampleBirthDate));
+        w.txtTOB[p]->setText(QString::fromLatin1(kSampleBirthTime));
+        w.txtVFrom->setText(thisYear);
+        w.txtVYears->setText(QStringLiteral("1"));
+        w.cmbSex[p]->setCurrentIndex(p);
+        for (int k = 0; k < 3; ++k) w.cmbWTC[3 * p + k]->setCurrentIndex(0);
+    }
+}
+
+void OstrelApp::ApplySettings() {
+    frmMain& w = *window_;
+    state_.Settings = ReadProgramSettings(state_.SettingsStore);
+    const StartSettings s = ConvertSettings(state_.Settings, w.cmbAyanamsa->count(),
+                                            w.cmbCharting->count(), w.cmbLanguage->count());
+    state_.Geometry.LeftMarginTw = s.LeftMarginTw;
+    state_.Geometry.TopMarginTw = s.TopMarginTw;
+    state_.Frame.FooterLines[1] = state_.Settings.OwnerName.toStdString();
+    state_.Frame.FooterLines[2] = state_.Settings.OwnerAddress.toStdString();
+    state_.Frame.FooterLines[3] = state_.Settings.OwnerPhones.toStdString();
+    state_.Geometry.FooterTop = s.FooterTop;
+    state_.Geometry.PaperTypeIndex = s.PaperTypeIndex;
+    state_.Birth.TrueRahu = s.TrueRahu;
+
+    w.cmbRahuKetu->setCurrentIndex(state_.Birth.TrueRahu ? 0 : 1);
+    w.cmbAyanamsa->setCurrentIndex(s.AyanamsaIndex);
+    w.cmbCharting->setCurrentIndex(s.ChartingIndex);
+    w.cmbLanguage->setCurrentIndex(s.LanguageIndex);
+
+    state_.Geometry.OutputScale = 1.0;
+    state_.Geometry.PageWidth = kDesignPageWidth;
+}
+
+void OstrelApp::Unload(bool& cancel) {
+    const MessageAnswer answer =
+        dialogs_.Message(QStringLiteral("Exit ") + QString::fromLatin1(kProgramTitle),
+                         QStringLiteral("Do you want to save settings?"),
+                         MessageButtons::YesNoCancel, MessageIcon::Question);
+    if (answer == MessageAnswer::Cancel) {
+        cancel = true;
+        return;
+    }
+    if (answer != MessageAnswer::Yes) return;
+    const frmMain& w = *window_;
+    const SettingsLocation& store = state_.SettingsStore;
+    SaveSetting(store, QStringLiteral("Ayanamsa"), QString::number(w.cmbAyanamsa->currentIndex()));
+    SaveSetting(store, QStringLiteral("Charting"), QString::number(w.cmbCharting->currentIndex()));
+    SaveSetting(store, QStringLiteral("Language"), QString::number(w.cmbLanguage->currentIndex()));
+    SaveSetting(store, QStringLiteral("True Rahu"),
+                w.cmbRahuKetu->currentIndex() == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool OstrelApp::RequestReport(int index) {
+    if (!request_) return false;
+    return request_->Run(index);
+}
+
+}  // namespace ostrel

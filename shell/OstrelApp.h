@@ -1,0 +1,110 @@
+// The application: owns the main window, the open databases and shared recordsets, and every
+// piece of program-wide state, and hands them by reference to whoever works on them. Start()
+// is the main window's start-up, Unload() its exit question.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "report/PageRenderers.h"
+#include "report/ReportContext.h"
+#include "report/TextLookup.h"
+#include "shell/Clock.h"
+#include "shell/ProgramState.h"
+#include "shell/ReportRequest.h"
+#include "shell/db/Database.h"
+#include "shell/db/TableRecordset.h"
+
+namespace ostrel {
+
+class UserDialogs;
+class ZonePlaceLists;
+class frmMain;
+class prPreview;
+
+// What the application takes from the place it runs in.
+struct AppEnvironment {
+    QString ProgramDir;  // holds the databases and the help file
+    SettingsLocation Settings;
+    Clock Today;
+    // The default printer's page height in twips; nothing when no printer is installed. Unset:
+    // asks the system's default printer.
+    std::function<std::optional<double>()> PrinterPageHeightTwips;
+    // Shows the filled preview; unset: modally over the main window.
+    std::function<void(prPreview&)> ShowPreview;
+};
+
+// The birth particulars the form shows at every start.
+inline constexpr char kSampleName[] = "Sample Native";
+inline constexpr char kSampleBirthDate[] = "15-Aug-1975";
+inline constexpr char kSampleBirthTime[] = "06:30:00 AM";
+inline constexpr char kStartZone[] = "India";
+inline constexpr char kStartPlace[] = "Delhi";
+
+class OstrelApp {
+  public:
+    // Builds the main window (not yet shown); nothing is opened before Start().
+    OstrelApp(AppEnvironment environment, UserDialogs& dialogs);
+    ~OstrelApp();
+    OstrelApp(const OstrelApp&) = delete;
+    OstrelApp& operator=(const OstrelApp&) = delete;
+
+    // Opens the databases and recordsets, puts the start values into the form and reads the
+    // settings. False, after a message that says why, when a database, one of its tables or the
+    // start zone is missing: the program cannot run then.
+    bool Start();
+
+    // The exit question; cancel keeps the window open. Yes saves the four option choices.
+    void Unload(bool& cancel);
+
+    // A preview (0) or print (1) request; false when it ended before the output.
+    bool RequestReport(int index);
+
+    frmMain& Window() { return *window_; }
+    ZonePlaceLists& Lists() { return *lists_; }
+    ProgramState& State() { return state_; }
+    ReportContext& Context() { return context_; }
+    // Filled by the page libraries at construction; tests may wrap a slot.
+    PageRenderers& Renderers() { return renderers_; }
+    ReportRequest& Request() { return *request_; }
+
+    Database& PlacesDb() { return *placesDb_; }
+    Database& TextsDb() { return *textsDb_; }
+    TableRecordset& PlacesRs() { return *placesRs_; }
+    TableRecordset& CountriesRs() { return *countriesRs_; }
+    TableRecordset& DictionaryTable() { return *dictionaryTable_; }
+    TableRecordset& PredictionsTable() { return *predictionsTable_; }
+    TableRecordset& VarshphalTable() { return *varshphalTable_; }
+    TableRecordset& MatchTable() { return *matchTable_; }
+
+  private:
+    bool OpenDataFiles();
+    void PutStartValues(const QString& startZoneText);
+    void ApplySettings();
+
+    AppEnvironment env_;
+    UserDialogs& dialogs_;
+    ProgramState state_;
+
+    // Declared before the window, which refers to them through the lists and the request.
+    std::unique_ptr<Database> textsDb_;
+    std::unique_ptr<Database> placesDb_;
+    std::unique_ptr<Database> listsDb_;  // the zone and place lists' own connection
+    std::optional<TableRecordset> placesRs_;
+    std::optional<TableRecordset> countriesRs_;
+    std::optional<TableRecordset> dictionaryTable_;
+    std::optional<TableRecordset> predictionsTable_;
+    std::optional<TableRecordset> varshphalTable_;
+    std::optional<TableRecordset> matchTable_;
+    std::optional<TextLookup> lookup_;
+    ReportContext context_;
+    PageRenderers renderers_;
+
+    std::unique_ptr<frmMain> window_;
+    ZonePlaceLists* lists_ = nullptr;  // owned by the window
+    std::optional<ReportRequest> request_;
+};
+
+}  // namespace ostrel

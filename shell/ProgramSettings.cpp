@@ -1,0 +1,90 @@
+#include "shell/ProgramSettings.h"
+
+#include <QSettings>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "engine/TextHelpers.h"
+#include "report/UserDialogs.h"
+#include "shell/LeadingNumber.h"
+
+namespace ostrel {
+
+namespace {
+
+std::unique_ptr<QSettings> OpenStore(const SettingsLocation& location) {
+    const QString title = QString::fromLatin1(kProgramTitle);
+    auto store =
+        location.FilePath.isEmpty()
+            ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, title, title)
+            : std::make_unique<QSettings>(location.FilePath, QSettings::IniFormat);
+    store->beginGroup(QString::fromLatin1(kSettingsSection));
+    return store;
+}
+
+void Read(const QSettings& store, const char* key, QString& value) {
+    const QString name = QString::fromLatin1(key);
+    if (store.contains(name)) value = store.value(name).toString();
+}
+
+// Rounded, halves to even, and held to the range of the integer type: a stored value that
+// does not fit must not stop the program from starting.
+template <typename Int>
+Int RoundedInRange(double value) {
+    constexpr double lo = std::numeric_limits<Int>::min();
+    constexpr double hi = std::numeric_limits<Int>::max();
+    if (std::isnan(value)) return 0;
+    const double r = RoundHalfEven(value);
+    return static_cast<Int>(r < lo ? lo : r > hi ? hi : r);
+}
+
+// A stored list index; one that does not name an entry selects the first.
+int ListIndex(const QString& text, int count) {
+    const double r = RoundHalfEven(LeadingNumber(text));
+    if (!std::isfinite(r) || r < 0 || r >= count) return 0;
+    return static_cast<int>(r);
+}
+
+}  // namespace
+
+ProgramSettings ReadProgramSettings(const SettingsLocation& location) {
+    const auto store = OpenStore(location);
+    ProgramSettings s;
+    Read(*store, "Left Margin", s.LeftMargin);
+    Read(*store, "Top Margin", s.TopMargin);
+    Read(*store, "Owner Name", s.OwnerName);
+    Read(*store, "Owner Address", s.OwnerAddress);
+    Read(*store, "Owner Phones", s.OwnerPhones);
+    Read(*store, "Footer Top Margin", s.FooterTopMargin);
+    Read(*store, "Paper Type", s.PaperType);
+    Read(*store, "Ayanamsa", s.Ayanamsa);
+    Read(*store, "Charting", s.Charting);
+    Read(*store, "True Rahu", s.TrueRahu);
+    Read(*store, "Language", s.Language);
+    Read(*store, "Border", s.Border);
+    Read(*store, "Border File", s.BorderFile);
+    return s;
+}
+
+void SaveSetting(const SettingsLocation& location, const QString& key, const QString& value) {
+    const auto store = OpenStore(location);
+    store->setValue(key, value);
+    store->sync();
+}
+
+StartSettings ConvertSettings(const ProgramSettings& settings, int ayanamsaCount, int chartingCount,
+                              int languageCount) {
+    StartSettings s;
+    s.LeftMarginTw = RoundedInRange<int16_t>(LeadingNumber(settings.LeftMargin) * 1440);
+    s.TopMarginTw = RoundedInRange<int16_t>(LeadingNumber(settings.TopMargin) * 1440);
+    s.FooterTop = LeadingNumber(settings.FooterTopMargin);
+    s.PaperTypeIndex = RoundedInRange<int16_t>(LeadingNumber(settings.PaperType));
+    s.AyanamsaIndex = ListIndex(settings.Ayanamsa, ayanamsaCount);
+    s.ChartingIndex = ListIndex(settings.Charting, chartingCount);
+    s.LanguageIndex = ListIndex(settings.Language, languageCount);
+    s.TrueRahu = LeadingNumber(settings.TrueRahu) == 1;
+    return s;
+}
+
+}  // namespace ostrel

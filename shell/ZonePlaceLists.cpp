@@ -1,0 +1,212 @@
+#include "shell/ZonePlaceLists.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include "report/UserDialogs.h"
+#include "shell/db/Database.h"
+#include "shell/db/DbError.h"
+#include "shell/db/PlacesDatabase.h"
+#include "shell/frmMain.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kIdRole = Qt::UserRole;
+
+// An editable box whose typed text narrows a pop-up of the rows that contain it.
+void MakeSearchable(QComboBox* box, QStandardItemModel* model) {
+    box->setModel(model);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // The box has a fixed size; measuring thousands of names for a size hint would be wasted.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
+    auto* completer = new QCompleter(model, box);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setMaxVisibleItems(12);
+    if (auto* list = qobject_cast<QListView*>(completer->popup())) list->setUniformItemSizes(true);
+    box->setCompleter(completer);
+}
+
+// Replaces every row of the model at once, so that views see one insertion.
+void ReplaceRows(QStandardItemModel* model, QList<QStandardItem*> rows) {
+    model->removeRows(0, model->rowCount());
+    if (!rows.isEmpty()) model->invisibleRootItem()->appendRows(rows);
+}
+
+QStandardItem* ListRow(const QString& text, const QString& id) {
+    auto* item = new QStandardItem(text);
+    item->setData(id, kIdRole);
+    item->setEditable(false);
+    return item;
+}
+
+}  // namespace
+
+ZonePlaceLists::ZonePlaceLists(frmMain& window, Database& listsDb, TableRecordset& placesRs,
+                               TableRecordset& countriesRs, UserDialogs& dialogs)
+    : QObject(&window),
+      window_(window),
+      listsDb_(listsDb),
+      placesRs_(placesRs),
+      countriesRs_(countriesRs),
+      dialogs_(dialogs) {
+    zones_ = new QStandardItemModel(this);
+    for (int p = 0; p < 2; ++p) {
+        places_[p] = new QStandardItemModel(this);
+        Wire(p);
+    }
+    connect(&window_, &frmMain::newLatLongClicked, this,
+            [this](int person) { NewLatLong_Click(person); });
+}
+
+void ZonePlaceLists::Wire(int person) {
+    QComboBox* zone = window_.cmbZones[person];
+    QComboBox* place = window_.cmbPlaces[person];
+    MakeSearchable(zone, zones_);
+    MakeSearchable(place, places_[person]);
+
+    connect(zone, &QComboBox::currentIndexChanged, this, [this, person] { ZoneChanged(person); });
+    connect(place, &QComboBox::activated, this, [this, person] { PlaceChosen(person); });
+
+    // Typing a row's whole text chooses that row, as picking it from the list would.
+    connect(zone->lineEdit(), &QLineEdit::textEdited, this, [zone](const QString& text) {
+        const int row = RowOfText(zone, text);
+        if (row >= 0 && row != zone->currentIndex()) zone->setCurrentIndex(row);
+    });
+    connect(place->lineEdit(), &QLineEdit::textEdited, this,
+            [this, place, person](const QString& text) {
+                const int row = RowOfText(place, text);
+                if (row < 0 || row == place->currentIndex()) return;
+                place->setCurrentIndex(row);
+                PlaceChosen(person);
+            });
+}
+
+void ZonePlaceLists::LoadZones() {
+    QList<QStandardItem*> rows;
+    QueryRecordset zones = listsDb_.OpenRecordset(QString::fromLatin1(kZoneListSql), {});
+    for (; !zones.Eof(); zones.MoveNext())
+        rows << ListRow(zones.Text(QStringLiteral("CountryDesc")),
+                        zones.Text(QStringLiteral("Country ID")));
+    const QSignalBlocker block0(window_.cmbZones[0]);
+    const QSignalBlocker block1(window_.cmbZones[1]);
+    ReplaceRows(zones_, rows);
+    for (QComboBox* box : window_.cmbZones) {
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    }
+}
+
+QString ZonePlaceLists::BoundValue(const QComboBox* box) {
+    const QString text = box->currentText();
+    int row = box->currentIndex();
+    if (row < 0 || box->itemText(row) != text) row = RowOfText(box, text);
+    return row >= 0 ? box->itemData(row, kIdRole).toString() : QString();
+}
+
+int ZonePlaceLists::RowOfText(const QComboBox* box, const QString& text) {
+    if (text.isEmpty()) return -1;
+    return box->findText(text, Qt::MatchFixedString);
+}
+
+QString ZonePlaceLists::BoundZone(int person) const {
+    return BoundValue(window_.cmbZones[person]);
+}
+
+QString ZonePlaceLists::BoundPlace(int person) const {
+    return BoundValue(window_.cmbPlaces[person]);
+}
+
+void ZonePlaceLists::SetZoneText(int person, const QString& text) {
+    QComboBox* box = window_.cmbZones[person];
+    const int row = RowOfText(box, text);
+    box->setCurrentIndex(row);
+    if (row < 0) box->setEditText(text);
+}
+
+void ZonePlaceLists::SetPlaceText(int person, const QString& text) {
+    QComboBox* box = window_.cmbPlaces[person];
+    const int row = RowOfText(box, text);
+    box->setCurrentIndex(row);
+    if (row < 0) box->setEditText(text);
+}
+
+void ZonePlaceLists::ZoneChanged(int person) {
+    LoadPlaces(person, BoundZone(person));
+}
+
+void ZonePlaceLists::LoadPlaces(int person, const QString& zoneId) {
+    QComboBox* box = window_.cmbPlaces[person];
+    const QString previousText = box->currentText();
+    bool whole = false;
+    const qlonglong id = zoneId.trimmed().toLongLong(&whole);
+
+    QList<QStandardItem*> rows;
+    if (whole) {
+        try {
+            QueryRecordset places = listsDb_.OpenRecordset(QString::fromLatin1(kPlacesOfZoneSql),
+                                                           {{QStringLiteral(":zone"), id}});
+            for (; !places.Eof(); places.MoveNext())
+                rows << ListRow(places.Text(QStringLiteral("PlaceName")),
+                                places.Text(QStringLiteral("Place ID")));
+        } catch (const DbError& error) {
+            qDeleteAll(rows);
+            rows.clear();
+            dialogs_.Message(QString::fromLatin1(kProgramTitle),
+                             QString::fromStdString(error.what()));
+        }
+    }
+    {
+        const QSignalBlocker block(box);
+        ReplaceRows(places_[person], rows);
+        box->setCurrentIndex(rows.isEmpty() ? -1 : 0);
+    }
+    if (!whole) {
+        box->setEditText(QString());
+        return;
+    }
+    if (rows.isEmpty()) {
+        box->setEditText(previousText);
+        dialogs_.Message(
+            QString::fromLatin1(kProgramTitle),
+            QStringLiteral("Places not available in the database for the chosen time zone at the "
+                           "moment.\n Kindly add a new place for this time zone manually."));
+    }
+}
+
+void ZonePlaceLists::PlaceChosen(int person) {
+    try {
+        placesRs_.SetIndex(QStringLiteral("PrimaryKey"));
+        placesRs_.Seek(QStringLiteral("="), {BoundPlace(person)});
+        if (placesRs_.NoMatch() || !placesRs_.HasCurrent()) return;
+        window_.txtLatLong[person]->setText(placesRs_.Text(QStringLiteral("Latitude")) +
+                                            QLatin1Char(' ') +
+                                            placesRs_.Text(QStringLiteral("Longitude")));
+    } catch (const DbError&) {
+        // The place went away or cannot be read: the coordinates stay as they were.
+    }
+}
+
+void ZonePlaceLists::NewLatLong_Click(int person) {
+    try {
+        countriesRs_.SetIndex(QStringLiteral("PrimaryKey"));
+        countriesRs_.Seek(QStringLiteral("="), {BoundZone(person)});
+    } catch (const DbError&) {
+        return;
+    }
+    if (!ShowPlacesEditor) return;
+    ShowPlacesEditor(person);
+    ZoneChanged(person);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,69 @@
+// The chained zone and place lists of each person in the main window: the zone list shows every
+// row of "Countries", the place list the places of the chosen zone; choosing a place shows its
+// coordinates. A list's bound value is the id of the row whose text the box shows.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QStandardItemModel;
+
+namespace ostrel {
+
+class Database;
+class TableRecordset;
+class UserDialogs;
+class frmMain;
+
+class ZonePlaceLists : public QObject {
+  public:
+    // listsDb: the places database on the lists' own connection; placesRs and countriesRs: the
+    // shared "Places" and "Countries" recordsets. All must outlive the lists.
+    ZonePlaceLists(frmMain& window, Database& listsDb, TableRecordset& placesRs,
+                   TableRecordset& countriesRs, UserDialogs& dialogs);
+
+    // Fills both zone lists from the zone query; no zone is chosen by it.
+    void LoadZones();
+
+    // "Country ID" or "Place ID" of the row the box shows, as text; empty when its text names
+    // no row of its list.
+    QString BoundZone(int person) const;
+    QString BoundPlace(int person) const;
+
+    // Shows the row of that text (the first, when several have it); a text that names no row
+    // stays in the box with nothing chosen. Choosing a zone reloads its places.
+    void SetZoneText(int person, const QString& text);
+    void SetPlaceText(int person, const QString& text);
+
+    // Reloads the places of the person's chosen zone and shows the first of them.
+    void ZoneChanged(int person);
+    // The places of a zone by its id as text; an id that is not a whole number selects none
+    // and leaves both the list and the box empty.
+    void LoadPlaces(int person, const QString& zoneId);
+    // Shows the chosen place's latitude and longitude; a place that is no longer in the table
+    // leaves the text as it was.
+    void PlaceChosen(int person);
+
+    // The "*" button: positions the shared "Countries" recordset on the chosen zone, opens the
+    // places editor and then reloads the zone's places. Without an editor it does nothing more.
+    void NewLatLong_Click(int person);
+    std::function<void(int person)> ShowPlacesEditor;
+
+  private:
+    void Wire(int person);
+    static QString BoundValue(const QComboBox* box);
+    static int RowOfText(const QComboBox* box, const QString& text);
+
+    frmMain& window_;
+    Database& listsDb_;
+    TableRecordset& placesRs_;
+    TableRecordset& countriesRs_;
+    UserDialogs& dialogs_;
+    QStandardItemModel* zones_ = nullptr;  // shared by both zone lists
+    std::array<QStandardItemModel*, 2> places_{};
+};
+
+}  // namespace ostrel

@@ -1,0 +1,138 @@
+// Every page that exists, drawn for several charts in both languages with the program's own
+// texts database: no text may be missing, and the table columns must not run into each other.
+#include <gtest/gtest.h>
+
+#include "PagesTestSupport.h"
+#include "engine/ChartEngine.h"
+#include "engine/CivilDate.h"
+#include "engine/Panchang.h"
+#include "pages/PageRenderersFactory.h"
+#include "pages/PlanetSpashtPage.h"
+#include "report/PageDispatcher.h"
+#include "report/RecordingSurface.h"
+#include "report/ReportTestSupport.h"
+
+namespace ostrel {
+namespace {
+
+// The codes of the horoscope preview list and of the match-making list.
+const char* const kHoroscopeCodes[] = {
+    "a", "b", "c", "d", "e", "f", "0",  "9",  "g",  "h",  "i",  "j", "k", "l", "m", "n", "o", "p",
+    "q", "r", "s", "t", "u", "v", "p1", "p2", "p3", "r1", "r2", "w", "x", "y", "z", "1", "2", "3"};
+const char* const kMatchCodes[] = {"a", "b", "c", "d", "e"};
+
+class Report {
+  public:
+    ReportFixture f;
+    TextsFixture texts;
+    PageRenderers renderers;
+
+    explicit Report(bool hindi)
+        : f(1.0, hindi), texts(TextsFixture::Source::ProgramFolder, f.style) {
+        f.geometry.LeftMarginTw = 1440;
+        f.geometry.TopMarginTw = 1152;
+        f.context.Lookup = &texts.Lookup();
+        f.context.Texts = &texts.Db();
+        f.context.Today = [] { return CivilDate{2026, 12, 31}; };
+        AddChartAndTablePages(renderers);
+    }
+
+    // The "Not Found:" messages shown since the last call, each after the name of the page.
+    QStringList MissingTexts(const QString& page = QString()) {
+        QStringList missing;
+        const std::vector<QString> shown = texts.Dialogs().MessageTexts();
+        for (size_t i = seen_; i < shown.size(); ++i) {
+            if (shown[i].startsWith("Not Found:")) missing << page + shown[i];
+        }
+        seen_ = shown.size();
+        return missing;
+    }
+
+  private:
+    size_t seen_ = 0;
+};
+
+TEST(BuiltPages, EveryPageFindsAllItsTextsInBothLanguages) {
+    const std::vector<BirthData> births = SampleBirths();
+    std::vector<ChartState> charts(births.size());
+    std::vector<SunTimes> sunTimes(births.size());
+    std::vector<PanchangValues> panchang(births.size());
+    for (size_t i = 0; i < births.size(); ++i) {
+        ComputeBirthChart(births[i], charts[i]);
+        sunTimes[i] = ComputeSunriseSunset(births[i], charts[i]);
+        panchang[i] = ComputePanchang(charts[i]);
+    }
+
+    for (const bool hindi : {false, true}) {
+        SCOPED_TRACE(hindi ? "Hindi" : "English");
+        Report report(hindi);
+        ReportContext& context = report.f.context;
+        size_t drawn = 0;
+        QStringList missing;
+        const auto draw = [&](const char* code, size_t person) {
+            RecordingSurface s;
+            PrintReportPage(s, code, false, context, report.renderers);
+            drawn += s.Texts().empty() ? 0 : 1;
+            missing << report.MissingTexts(QString::fromStdString(births[person].NativeName) +
+                                           (context.MatchMode ? " match " : " page ") + code +
+                                           ": ");
+        };
+        for (size_t i = 0; i < births.size(); ++i) {
+            const size_t girl = (i + 1) % births.size();
+            context.Birth = &births[i];
+            context.Chart = &charts[i];
+            context.SecondBirth = &births[girl];
+            context.SecondChart = &charts[girl];
+            context.SecondSunTimes = &sunTimes[girl];
+            context.SecondPanchang = &panchang[girl];
+            context.MatchMode = false;
+            for (const char* code : kHoroscopeCodes) draw(code, i);
+            context.MatchMode = true;
+            for (const char* code : kMatchCodes) draw(code, i);
+        }
+        EXPECT_GE(drawn, 2 * births.size());  // at least the two planet pages of each chart
+        EXPECT_EQ(missing, QStringList());
+    }
+}
+
+TEST(BuiltPages, PlanetTableColumnsDoNotOverlap) {
+    // A text must end this far before the next column begins (a blank in the body font).
+    constexpr double kGap = 40;
+    const std::vector<BirthData> births = SampleBirths();
+    for (const bool hindi : {false, true}) {
+        Report report(hindi);
+        TextLookup& lookup = report.texts.Lookup();
+        for (const BirthData& birth : births) {
+            ChartState chart;
+            ComputeBirthChart(birth, chart);
+            report.f.context.Birth = &birth;
+            report.f.context.Chart = &chart;
+            for (const int16_t kind : {kNirayanaKind, kSayanaKind}) {
+                SCOPED_TRACE(birth.NativeName + (hindi ? " Hindi" : " English") +
+                             (kind == kNirayanaKind ? " Nirayana" : " Sayana"));
+                RecordingSurface s;
+                PrintPlanetSpashtPage(s, kind, false, report.f.context);
+                const QString title =
+                    lookup.LookupText(kind == kNirayanaKind ? "NIRYANABHAV" : "SAYANBHAV") + " " +
+                    lookup.LookupText("SPASHT");
+                const SpashtRecord page = ParseSpashtPage(s, title);
+                // The last column must end inside the page's right margin of half an inch.
+                const double pageRight = report.f.geometry.PageWidth - 720;
+                const auto check = [&](const std::array<RecordedText, 8>& row) {
+                    for (int c = 0; c < 8; ++c) {
+                        const double limit = c < 7 ? row[c + 1].X - kGap : pageRight;
+                        EXPECT_LE(row[c].X + row[c].Width, limit)
+                            << "column " << c + 1 << " '" << row[c].Text.toStdString() << "'";
+                    }
+                };
+                check(page.headers);
+                for (const auto& row : page.cells) check(row);
+                EXPECT_LE(page.title.X + page.title.Width, pageRight);
+            }
+        }
+        EXPECT_EQ(report.MissingTexts(), QStringList());
+    }
+}
+
+}  // namespace
+}  // namespace ostrel

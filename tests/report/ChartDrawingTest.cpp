@@ -1,0 +1,233 @@
+// Chart boxes on the recording surface: their size and place, the names in the places, sign
+// wrapping, the South Lagna mark and the North house numbers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ChartTestSupport.h"
+#include "report/ChartFrames.h"
+
+namespace ostrel {
+namespace {
+
+constexpr double kEntryY = 2000;
+
+double LineSpacing(const ChartFixture& f, double points, bool bold) {
+    RecordingSurface probe;
+    probe.SetFontName(QString::fromStdString(f.report.style.TextFontName));
+    probe.SetFontSize(points);
+    probe.SetFontBold(bold);
+    return probe.TextHeight(QString());
+}
+
+size_t FrameLineCount(const ChartFrame& frame) {
+    size_t n = 0;
+    for (const FramePolyline& line : frame) n += line.size() - 1;
+    return n;
+}
+
+TEST(DrawChart, BoxSizePlaceAndCurrentYAfterwards) {
+    struct Case {
+        const char* name;
+        double scale;
+        int16_t placement;
+        double size;  // twips
+        double x0;    // twips, left edge of the box
+    };
+    const Case cases[] = {
+        {"centred, preview: 5952 - 2750", 1.0, kChartCentred, 5500, 3202},
+        {"left, preview: the left margin", 1.0, kChartLeft, 4000, 1000},
+        {"right, preview: margin + 4000 + 360", 1.0, kChartRightOfLeft, 4000, 5360},
+        {"centred, half scale", 0.5, kChartCentred, 2750, 1601},
+        {"right, half scale: the 360 gap unscaled", 0.5, kChartRightOfLeft, 2000, 2860},
+    };
+    for (const Case& c : cases) {
+        for (int16_t style : {kNorthIndianChart, kSouthIndianChart}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (style == kSouthIndianChart ? ", South" : ", North"));
+            ChartFixture f(style, c.scale);
+            const SignTable signs = SignsOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+            f.surface.SetCurrentY(kEntryY);
+            DrawChart(f.surface, 1, QStringLiteral("Lagna Chart"), true, c.placement, &signs,
+                      f.Context());
+
+            EXPECT_EQ(ChartBoxSize(c.placement, c.scale), c.size);
+            const RecordedText& title = f.surface.Texts().front();
+            EXPECT_TRUE(title.Bold);
+            EXPECT_DOUBLE_EQ(title.Y, kEntryY);
+            EXPECT_NEAR(title.X + title.Width / 2, c.x0 + c.size / 2, 1e-9);
+
+            // The box starts one bold title line under the entry y and holds every frame line.
+            const double y0 = RoundHalfEven(
+                kEntryY + LineSpacing(f, f.report.style.TextFontSize * c.scale, true));
+            // Outermost strokes of the frames in the design square: left, right, top, bottom.
+            const double fct = c.size / 6000;
+            const bool south = style == kSouthIndianChart;
+            const double left = 20 * fct, right = 5980 * fct, top = (south ? 22 : 20) * fct;
+            double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+            const std::vector<RecordedLine>& lines = f.surface.Lines();
+            const size_t frameLines = FrameLineCount(south ? SouthChartFrame() : NorthChartFrame());
+            ASSERT_GE(lines.size(), frameLines);
+            for (size_t i = 0; i < frameLines; ++i) {
+                const RecordedLine& l = lines[i];
+                minX = std::min({minX, l.X1, l.X2});
+                maxX = std::max({maxX, l.X1, l.X2});
+                minY = std::min({minY, l.Y1, l.Y2});
+                maxY = std::max({maxY, l.Y1, l.Y2});
+            }
+            EXPECT_NEAR(minX, c.x0 + left, 1e-6);
+            EXPECT_NEAR(maxX, c.x0 + right, 1e-6);
+            EXPECT_NEAR(minY, y0 + top, 1e-6);
+            EXPECT_NEAR(maxY, y0 + right, 1e-6);
+
+            const double expectedY = c.placement == kChartCentred
+                                         ? std::floor(f.report.style.LineHeight * 1.5) + c.size + y0
+                                         : kEntryY;
+            EXPECT_DOUBLE_EQ(f.surface.CurrentY(), expectedY);
+            EXPECT_DOUBLE_EQ(f.surface.FontSize(), f.report.style.TextFontSize * c.scale);
+        }
+    }
+}
+
+TEST(DrawChart, TenBodiesInOnePlaceMakeFourLines) {
+    for (int16_t style : {kNorthIndianChart, kSouthIndianChart}) {
+        SCOPED_TRACE(style == kSouthIndianChart ? "South" : "North");
+        ChartFixture f(style);
+        const SignTable signs = SignsOf({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+        DrawChart(f.surface, 1, QString(), true, kChartCentred, &signs, f.Context());
+
+        const double numberSize = style == kNorthIndianChart ? f.report.style.SmallFontSize : -1;
+        std::vector<RecordedText> lines;
+        for (const RecordedText& t : NameTexts(f.surface, numberSize)) {
+            if (!t.Text.isEmpty()) lines.push_back(t);
+        }
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0].Text, " LAGNA RAVI");
+        EXPECT_EQ(lines[1].Text, " BUDHA SHUKRA");
+        EXPECT_EQ(lines[2].Text, " MANGAL GURU");
+        EXPECT_EQ(lines[3].Text, " SANI CHANDRA RAHU KETU");
+        // Stacked downwards, each centred on the same anchor.
+        const double h = LineSpacing(f, lines[0].FontSize, false);
+        for (size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_NEAR(lines[i].Y - lines[i - 1].Y, h, 1e-9);
+            EXPECT_NEAR(lines[i].X + lines[i].Width / 2, lines[0].X + lines[0].Width / 2, 1e-9);
+        }
+        // The other eleven places print one empty line each.
+        EXPECT_EQ(NameTexts(f.surface, numberSize).size(), 4u + 11u);
+    }
+}
+
+// South cell of a name: (column, row) from the box's top-left corner.
+QPoint SouthCellOf(const ChartFixture& f, const RecordedText& text) {
+    const RecordedText& title = f.surface.Texts().front();
+    const double c = RoundHalfEven(5500 / 4.0);
+    const double x0 = 3202;
+    const double y0 = RoundHalfEven(title.Y + LineSpacing(f, title.FontSize, true));
+    const QPointF centre = CentreOf(text, LineSpacing(f, text.FontSize, false));
+    return {static_cast<int>(std::floor((centre.x() - x0) / c)),
+            static_cast<int>(std::floor((centre.y() - y0) / c))};
+}
+
+TEST(DrawChart, SignsAreWrappedOnceEachWay) {
+    struct Case {
+        const char* name;
+        int16_t value;
+        QPoint cell;  // South grid cell of the sign read
+    };
+    const Case cases[] = {
+        {"13 reads as Mesh", 13, {1, 0}}, {"24 reads as Meen", 24, {0, 0}},
+        {"0 reads as Meen", 0, {0, 0}},   {"-11 reads as Mesh", -11, {1, 0}},
+        {"7 stays Tula", 7, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartFixture f(kSouthIndianChart);
+        // Only the Sun sits in the sign under test; the others share Kanya.
+        const SignTable signs = SignsOf({6, c.value, 6, 6, 6, 6, 6, 6, 6, 6});
+        f.surface.SetCurrentY(kEntryY);
+        DrawChart(f.surface, 1, QStringLiteral("T"), false, kChartCentred, &signs, f.Context());
+        const RecordedText* sun = FindText(f.surface, " RAVI");
+        ASSERT_NE(sun, nullptr);
+        EXPECT_EQ(SouthCellOf(f, *sun), c.cell);
+    }
+
+    // The North style reads the wrapped sign too: the Sun at 13 with the Lagna in Mesh is in the
+    // first house, the one the Lagna (given as 13) numbers 1.
+    ChartFixture north;
+    const SignTable signs = SignsOf({13, 13, 6, 6, 6, 6, 6, 6, 6, 6});
+    DrawChart(north.surface, 1, QString(), false, kChartCentred, &signs, north.Context());
+    const std::vector<RecordedText> texts = north.surface.Texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[1].Text, "1");      // number of house 1
+    EXPECT_EQ(texts[2].Text, " RAVI");  // names of house 1
+}
+
+TEST(DrawChart, SouthLagnaMarkFollowsThePassedTable) {
+    ChartFixture f(kSouthIndianChart);
+    ChartState live;
+    live.SaptavargaSigns = SignsOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    f.Context().Chart = &live;
+    const SignTable passed = SignsOf({7, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    f.surface.SetCurrentY(kEntryY);
+    DrawChart(f.surface, 1, QStringLiteral("T"), true, kChartCentred, &passed, f.Context());
+
+    const std::vector<RecordedLine>& lines = f.surface.Lines();
+    const size_t frameLines = FrameLineCount(SouthChartFrame());
+    ASSERT_EQ(lines.size(), frameLines + 2);
+    const double s = 5500, fct = s / 6000, c = RoundHalfEven(s / 4);
+    const RecordedText& title = f.surface.Texts().front();
+    const double y0 = RoundHalfEven(title.Y + LineSpacing(f, title.FontSize, true));
+    const double r = 3202 + 2 * c, top = y0 + 3 * c;  // Tula's cell, column 2, row 3
+    const struct {
+        double inset;
+        const RecordedLine& line;
+    } marks[] = {{300, lines[frameLines]}, {350, lines[frameLines + 1]}};
+    for (const auto& m : marks) {
+        EXPECT_NEAR(m.line.X1, r + m.inset * fct, 1e-9);
+        EXPECT_NEAR(m.line.Y1, top, 1e-9);
+        EXPECT_NEAR(m.line.X2, r, 1e-9);
+        EXPECT_NEAR(m.line.Y2, top + m.inset * fct, 1e-9);
+    }
+
+    // Without a table the live chart's Lagna (Mesh) is marked.
+    ChartFixture g(kSouthIndianChart);
+    g.Context().Chart = &live;
+    g.surface.SetCurrentY(kEntryY);
+    DrawChart(g.surface, 1, QStringLiteral("T"), true, kChartCentred, nullptr, g.Context());
+    ASSERT_EQ(g.surface.Lines().size(), frameLines + 2);
+    EXPECT_NEAR(g.surface.Lines()[frameLines].X2, 3202 + c, 1e-9);
+    EXPECT_NEAR(g.surface.Lines()[frameLines].Y1, y0, 1e-9);
+}
+
+TEST(DrawChart, NorthHousesAreNumberedFromTheLagnaSign) {
+    ChartFixture f(kNorthIndianChart);
+    // Lagna in Kumbh (11); the Sun in Mesh, the fourth sign from it.
+    const SignTable signs = SignsOf({11, 2, 11, 11, 11, 11, 11, 11, 11, 11});
+    f.surface.SetCurrentY(kEntryY);
+    DrawChart(f.surface, 1, QStringLiteral("T"), false, kChartCentred, &signs, f.Context());
+
+    std::vector<RecordedText> numbers;
+    for (const RecordedText& t : f.surface.Texts()) {
+        if (t.FontSize == f.report.style.SmallFontSize) numbers.push_back(t);
+    }
+    ASSERT_EQ(numbers.size(), 12u);
+    const int expected[] = {11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(numbers[k].Text.toInt(), expected[k]) << "house " << k + 1;
+
+    // House 1's number sits at the top of the central diamond, the Sun's name in house 4.
+    const double fct = 5500.0 / 6000;
+    const RecordedText& title = f.surface.Texts().front();
+    const double y0 = RoundHalfEven(title.Y + LineSpacing(f, title.FontSize, true));
+    EXPECT_NEAR(numbers[0].X + numbers[0].Width / 2, 3202 + 60 + 2910 * fct, 0.5);
+    const RecordedText* sun = FindText(f.surface, " RAVI");
+    ASSERT_NE(sun, nullptr);
+    const QPointF centre = CentreOf(*sun, LineSpacing(f, sun->FontSize, false));
+    EXPECT_NEAR(centre.x(), 3202 + 67 + 1560 * fct, 1e-9);
+    EXPECT_NEAR(centre.y(), y0 + 150 + 2880 * fct, 1e-9);
+    EXPECT_EQ(sun->FontSize, f.report.style.TextFontSize - 1);  // English names one point smaller
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,549 @@
+// The preview window driven through its widgets: page and year choices redraw the picture
+// through the dispatcher, the layout follows the window size, and printing the page on view
+// needs an installed printer.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ScriptedDialogs.h"
+#include "report/ReportTestSupport.h"
+#include "report/prPreview.h"
+
+namespace ostrel {
+namespace {
+
+// One renderer call as the fake renderers saw it.
+struct Call {
+    std::string page;  // "spasht", "aspect", "varshphal", "match planet"
+    int part = 0;      // the kind or part passed
+    bool isPrinter = false;
+    const DrawingSurface* target = nullptr;
+    int16_t varshphalYear = 0;
+    bool pictureBlank = false;  // the preview picture was white when the renderer began
+};
+
+bool IsBlank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(row[x]) < 250) return false;
+        }
+    }
+    return true;
+}
+
+// Dark pixels on the picture row at the twip height y.
+int InkOnRow(const QImage& image, double y) {
+    const double pixelsPerTwip = image.dotsPerMeterY() * 0.0254 / 1440;
+    const int py = static_cast<int>(std::floor(y * pixelsPerTwip));
+    int ink = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, py)) < 128) ++ink;
+    }
+    return ink;
+}
+
+// The twip heights at which the fake pages draw their one line.
+constexpr double kSpashtLineY = 2000;
+double AspectLineY(int part) {
+    return 4000 + 500 * part;
+}
+double VarshphalLineY(int16_t year) {
+    return 8000 + 300 * (year - 2020);
+}
+
+// Stands in for the printer: a picture that counts the printer-only calls.
+class FakePrinter : public PreviewSurface {
+  public:
+    explicit FakePrinter(std::vector<std::string>& log) : log_(log) {}
+    void NewPage() override { log_.push_back("new page"); }
+    void EndDoc() override { log_.push_back("end doc"); }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+struct Row {
+    const char* title;
+    const char* code;
+};
+const Row kRows[] = {
+    {"Nirayana Longitudes and Lagna/Rasi/Asc Ostrel, Moon/Chandra Ostrel, Navamsa Ostrel, "
+     "Bhav Chalit",
+     "b"},
+    {"Interpretation of Aspects : Page 2", "x"},
+    {"Varshphal : Page 1", "1"},
+    {"Varshphal", "C"},  // a print group code, which names no page
+};
+
+class PreviewWindowTest : public testing::Test {
+  protected:
+    PreviewWindowTest() {
+        renderers.PlanetSpashtPage = [this](DrawingSurface& s, int16_t kind, bool isPrinter,
+                                            ReportContext& c) {
+            Record("spasht", kind, isPrinter, s, c);
+            s.DrawLine(1000, kSpashtLineY, 10000, kSpashtLineY);
+        };
+        renderers.AspectPredictionsPage = [this](DrawingSurface& s, int16_t part,
+                                                 ReportContext& c) {
+            Record("aspect", part, false, s, c);
+            s.DrawLine(1000, AspectLineY(part), 10000, AspectLineY(part));
+        };
+        renderers.VarshphalPage = [this](DrawingSurface& s, bool isPrinter, int16_t part,
+                                         ReportContext& c) {
+            Record("varshphal", part, isPrinter, s, c);
+            const double y = VarshphalLineY(c.Run.VarshphalYear);
+            s.DrawLine(1000, y, 10000, y);
+        };
+        renderers.MatchPlanetPage = [this](DrawingSurface& s, bool isPrinter, ReportContext& c) {
+            Record("match planet", 0, isPrinter, s, c);
+        };
+    }
+
+    void Open(bool matchMode = false) {
+        f.context.MatchMode = matchMode;
+        window = std::make_unique<prPreview>(f.context, renderers, codes, dialogs, nullptr,
+                                             [this]() -> std::unique_ptr<DrawingSurface> {
+                                                 ++printerLookups;
+                                                 if (!printerInstalled) return nullptr;
+                                                 auto p = std::make_unique<FakePrinter>(log);
+                                                 printer = p.get();
+                                                 return p;
+                                             });
+        window->Clear();
+        for (const Row& row : kRows) AddPageRow(*window, codes, row.title, row.code);
+        window->ClearYears();
+        for (const char* year : {"2024", "2025", "2026"}) window->AddYear(year);
+        window->show();
+    }
+
+    void Record(const char* page, int part, bool isPrinter, DrawingSurface& s,
+                const ReportContext& c) {
+        const auto* preview = dynamic_cast<const PreviewSurface*>(&s);
+        calls.push_back(
+            {page, part, isPrinter, &s, c.Run.VarshphalYear, preview && IsBlank(preview->Image())});
+        log.push_back(page);
+    }
+
+    const DrawingSurface* PreviewTarget() const {
+        return calls.empty() ? nullptr : calls.front().target;
+    }
+
+    int Px(double twips) const { return static_cast<int>(std::lround(twips * Dpi() / 1440)); }
+    double Dpi() const { return window->logicalDpiY(); }
+    // Resizes the client area to a size in twips.
+    void ResizeTwips(double width, double height) { window->resize(Px(width), Px(height)); }
+
+    ReportFixture f;
+    PageRenderers renderers;
+    PageCodes codes;
+    ScriptedDialogs dialogs;
+    std::vector<Call> calls;
+    std::vector<std::string> log;
+    bool printerInstalled = false;
+    int printerLookups = 0;
+    FakePrinter* printer = nullptr;
+    std::unique_ptr<prPreview> window;
+};
+
+TEST_F(PreviewWindowTest, ChoosingARowClearsThePictureAndDrawsThatPage) {
+    Open();
+    window->MakeRowCurrent(0);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].page, "spasht");
+    EXPECT_EQ(calls[0].part, 1);  // Nirayana
+    EXPECT_FALSE(calls[0].isPrinter);
+    EXPECT_TRUE(calls[0].pictureBlank);
+    EXPECT_GT(InkOnRow(window->PageImage(), kSpashtLineY), 100);
+
+    // The next row by the keyboard: the Nirayana line is gone, the aspect page drawn.
+    QTest::keyClick(window->ComboBox1, Qt::Key_Down);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].page, "aspect");
+    EXPECT_EQ(calls[1].part, 2);
+    EXPECT_EQ(calls[1].target, PreviewTarget());
+    EXPECT_TRUE(calls[1].pictureBlank);
+    EXPECT_EQ(InkOnRow(window->PageImage(), kSpashtLineY), 0);
+    EXPECT_GT(InkOnRow(window->PageImage(), AspectLineY(2)), 100);
+}
+
+TEST_F(PreviewWindowTest, ChoosingFromTheDropDownDrawsTheChosenRowEvenWhenUnchanged) {
+    Open();
+    window->MakeRowCurrent(0);
+    const auto choose = [this](int row) {
+        window->ComboBox1->showPopup();
+        QAbstractItemView* view = window->ComboBox1->view();
+        ASSERT_TRUE(view->isVisible());
+        const QModelIndex index = view->model()->index(row, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    };
+    choose(2);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].page, "varshphal");
+    EXPECT_EQ(calls[1].part, 1);
+    choose(2);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].page, "varshphal");
+}
+
+TEST_F(PreviewWindowTest, ARowWhoseCodeNamesNoPageLeavesABlankPicture) {
+    Open();
+    window->MakeRowCurrent(0);
+    window->MakeRowCurrent(3);  // "C"
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(IsBlank(window->PageImage()));
+}
+
+TEST_F(PreviewWindowTest, AYearChoiceSetsVarshphalYearAndRedrawsThePageOnView) {
+    Open();
+    // As the request opens the preview: the first row, then the first year.
+    window->MakeRowCurrent(2);
+    window->MakeYearCurrent(0);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(f.run.VarshphalYear, 2024);
+    EXPECT_EQ(calls[1].varshphalYear, 2024);
+    EXPECT_GT(InkOnRow(window->PageImage(), VarshphalLineY(2024)), 100);
+
+    QTest::keyClick(window->ComboBox2, Qt::Key_Down);
+    EXPECT_EQ(f.run.VarshphalYear, 2025);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].page, "varshphal");
+    EXPECT_EQ(calls[2].varshphalYear, 2025);
+    EXPECT_TRUE(calls[2].pictureBlank);
+    EXPECT_EQ(InkOnRow(window->PageImage(), VarshphalLineY(2024)), 0);
+    EXPECT_GT(InkOnRow(window->PageImage(), VarshphalLineY(2025)), 100);
+
+    // Another page is redrawn unchanged by a year choice.
+    window->MakeRowCurrent(1);
+    QTest::keyClick(window->ComboBox2, Qt::Key_Down);
+    EXPECT_EQ(f.run.VarshphalYear, 2026);
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[4].page, "aspect");
+    EXPECT_EQ(calls[4].part, 2);
+}
+
+TEST_F(PreviewWindowTest, TheYearIsTheLeadingNumberOfTheEntryRoundedHalvesToEven) {
+    struct YearCase {
+        const char* name;
+        const char* text;
+        int16_t expected;  // from reading the leading number and rounding halves to even
+    };
+    const YearCase cases[] = {
+        {"plain year", "2030", 2030},
+        {"half rounds down to even", "2024.5", 2024},
+        {"half rounds up to even", "2025.5", 2026},
+        {"blanks skipped", " 20 27 ", 2027},
+        {"trailing text ignored", "2028 (leap)", 2028},
+        {"no number", "none", 0},
+    };
+    Open();
+    window->MakeRowCurrent(2);
+    window->ClearYears();
+    for (const YearCase& c : cases) window->AddYear(c.text);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        window->MakeYearCurrent(i);
+        EXPECT_EQ(f.run.VarshphalYear, cases[i].expected) << cases[i].name;
+    }
+}
+
+TEST_F(PreviewWindowTest, MatchModeKeepsTheYearListDisabled) {
+    Open(/*matchMode=*/true);
+    window->MakeRowCurrent(0);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].page, "match planet");
+    EXPECT_FALSE(calls[0].isPrinter);
+
+    EXPECT_FALSE(window->ComboBox2->isEnabled());
+    f.run.VarshphalYear = 2024;
+    QTest::keyClick(window->ComboBox2, Qt::Key_Down);
+    EXPECT_EQ(f.run.VarshphalYear, 2024);
+    EXPECT_EQ(calls.size(), 1u);
+    ResizeTwips(10000, 9000);
+    EXPECT_FALSE(window->ComboBox2->isEnabled());
+}
+
+TEST_F(PreviewWindowTest, HoroscopeModeEnablesTheYearList) {
+    Open();
+    EXPECT_TRUE(window->ComboBox2->isEnabled());
+}
+
+TEST_F(PreviewWindowTest, PrintingWithoutAPrinterSaysSoAndPrintsNothing) {
+    Open();
+    window->MakeRowCurrent(0);
+    const QImage before = window->PageImage().copy();
+    QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(printerLookups, 1);
+    ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+    EXPECT_EQ(dialogs.MessageTexts()[0], "No printer is installed, so the page cannot be printed.");
+    EXPECT_EQ(dialogs.shown[0].caption, kProgramTitle);
+    EXPECT_EQ(calls.size(), 1u);  // only the preview's own drawing
+    EXPECT_EQ(window->PageImage(), before);
+}
+
+TEST_F(PreviewWindowTest, PrintThisPagePrintsTheRowOnViewAndEndsTheDocument) {
+    printerInstalled = true;
+    Open();
+    window->MakeRowCurrent(2);
+    window->MakeYearCurrent(1);
+    log.clear();
+    QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].page, "varshphal");
+    EXPECT_TRUE(calls[2].isPrinter);
+    EXPECT_EQ(calls[2].target, printer);
+    EXPECT_EQ(calls[2].varshphalYear, 2025);
+    // No new sheet before the page; the document ends after it.
+    EXPECT_EQ(log, (std::vector<std::string>{"varshphal", "end doc"}));
+    EXPECT_EQ(f.run.ToPrinter, 0);
+    EXPECT_EQ(f.geometry.OutputScale, 1.0);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PreviewWindowTest, AltPPrintsAndEscapeClosesTheModalWindow) {
+    printerInstalled = true;
+    Open();
+    window->MakeRowCurrent(0);
+    int result = -1;
+    QTimer::singleShot(0, window.get(), [this] {
+        // Access keys reach only the active window.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::AltModifier);
+        // An access key presses its button after a short animation.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return calls.size() == 2; }, 2000));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+    });
+    result = window->ShowModal();
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(calls[1].isPrinter);
+}
+
+TEST_F(PreviewWindowTest, CloseButtonEndsTheModalWindow) {
+    Open();
+    QTimer::singleShot(0, window.get(),
+                       [this] { QTest::mouseClick(window->cmdClose, Qt::LeftButton); });
+    EXPECT_EQ(window->ShowModal(), QDialog::Rejected);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PreviewWindowTest, ARendererErrorIsShownAndTheWindowGoesOn) {
+    renderers.AspectPredictionsPage = [](DrawingSurface&, int16_t, ReportContext&) {
+        throw std::runtime_error("Texts database cannot be read");
+    };
+    Open();
+    window->MakeRowCurrent(1);
+    ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+    EXPECT_EQ(dialogs.MessageTexts()[0], "Texts database cannot be read");
+    window->MakeRowCurrent(0);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].page, "spasht");
+}
+
+TEST_F(PreviewWindowTest, ControlsCarryTheirCaptionsAndTips) {
+    struct TextCase {
+        const char* control;
+        QString text;
+        QString tip;
+    };
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Ostrel - Preview");
+    const TextCase cases[] = {
+        {"optionsFrame", window->optionsFrame->title(), ""},
+        {"Label1", window->Label1->text(), ""},
+        {"Label2", window->Label2->text(), ""},
+        {"cmdPrint", window->cmdPrint->text(), window->cmdPrint->toolTip()},
+        {"cmdClose", window->cmdClose->text(), ""},
+        {"ComboBox1", "", window->ComboBox1->toolTip()},
+        {"ComboBox2", "", window->ComboBox2->toolTip()},
+    };
+    const TextCase expected[] = {
+        {"optionsFrame", " Options ", ""},
+        {"Label1", "Page", ""},
+        {"Label2", "Varshphal year", ""},
+        {"cmdPrint", "&Print this Page", "Click here to print current page"},
+        {"cmdClose", "&Close", ""},
+        {"ComboBox1", "", "Click here to view another page"},
+        {"ComboBox2", "", "Choose the year for predictions"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].text, expected[i].text) << expected[i].control;
+        EXPECT_EQ(cases[i].tip, expected[i].tip) << expected[i].control;
+    }
+    window->SetCaption("Asha Verma 15/08/1975 09:35 Delhi IST");
+    EXPECT_EQ(window->windowTitle(), "Asha Verma 15/08/1975 09:35 Delhi IST");
+}
+
+TEST_F(PreviewWindowTest, LayoutAtTheDesignSize) {
+    struct PlaceCase {
+        const char* name;
+        QWidget* widget;
+        double left, top, width, height;  // twips, from the layout rules at 8535 x 6390
+    };
+    Open();
+    ResizeTwips(prPreview::kDesignWidth, prPreview::kDesignHeight);
+    // The buttons are as wide as the design or their captions need; they keep to the right edge.
+    const double buttonWidth = window->cmdPrint->width() * 1440 / Dpi();
+    EXPECT_GE(window->cmdPrint->width(), Px(1215));
+    const double buttonLeft = prPreview::kDesignWidth - buttonWidth - 120;
+    const PlaceCase cases[] = {
+        {"optionsFrame", window->optionsFrame, 120, 120, 6975, 975},
+        {"cmdPrint", window->cmdPrint, buttonLeft, 240, buttonWidth, 375},
+        {"cmdClose", window->cmdClose, buttonLeft, 735, buttonWidth, 375},
+        {"PreviewPic1", window->PreviewPic1, 120, 1215, 8040, 4800},
+        {"VScroll1", window->VScroll1, 8160, 1215, 255, 4800},
+        {"HScroll1", window->HScroll1, 120, 6015, 8040, 255},
+    };
+    const int tolerance = 1;  // pixels, edges rounded on their own
+    for (const PlaceCase& c : cases) {
+        const QRect r = c.widget->geometry();
+        EXPECT_NEAR(r.left(), Px(c.left), tolerance) << c.name;
+        EXPECT_NEAR(r.top(), Px(c.top), tolerance) << c.name;
+        EXPECT_NEAR(r.width(), Px(c.width), tolerance) << c.name;
+        EXPECT_NEAR(r.height(), Px(c.height), tolerance) << c.name;
+    }
+    EXPECT_EQ(window->PreviewPic->size(), QSize(Px(11600), Px(16500)));
+
+    // Bars in twips: the page overhangs the viewport by 16500 - 4800 and 11600 - 8040.
+    EXPECT_TRUE(window->VScroll1->isEnabled());
+    EXPECT_EQ(window->VScroll1->maximum(), 11700);
+    EXPECT_EQ(window->VScroll1->pageStep(), 4800 - 2 * 315);
+    EXPECT_EQ(window->VScroll1->singleStep(), 834);
+    EXPECT_TRUE(window->HScroll1->isEnabled());
+    EXPECT_EQ(window->HScroll1->maximum(), 3560);
+    EXPECT_EQ(window->HScroll1->pageStep(), 8040 - 500);
+    EXPECT_EQ(window->HScroll1->singleStep(), 1508);
+}
+
+TEST_F(PreviewWindowTest, TheOpeningWindowKeepsFrameButtonsAndYearListApart) {
+    Open();
+    const QRect frame = window->optionsFrame->geometry();
+    EXPECT_GE(window->width(), Px(prPreview::kDesignWidth));
+    EXPECT_LT(frame.right(), window->cmdPrint->geometry().left());
+    // The year list and its label fit in the frame, beside the page list.
+    const QRect year = window->ComboBox2->geometry();
+    const QRect label = window->Label2->geometry();
+    EXPECT_LE(year.right(), frame.width());
+    EXPECT_GE(label.width(), window->Label2->sizeHint().width());
+    EXPECT_LE(label.right(), year.left());
+    EXPECT_LE(window->ComboBox1->geometry().right(), label.left());
+}
+
+TEST_F(PreviewWindowTest, BarsMoveThePageAndAResizeBringsItBack) {
+    Open();
+    window->VScroll1->setValue(3000);
+    window->HScroll1->setValue(1500);
+    EXPECT_EQ(window->PreviewPic->pos(), QPoint(-Px(1500), -Px(3000)));
+    QTest::keyClick(window->VScroll1, Qt::Key_PageDown);
+    EXPECT_EQ(window->VScroll1->value(), 3000 + window->VScroll1->pageStep());
+
+    // The wheel over the page scrolls it down.
+    window->VScroll1->setValue(0);
+    QWheelEvent wheel(QPointF(10, 10), window->PreviewPic->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->PreviewPic, &wheel);
+    EXPECT_GT(window->VScroll1->value(), 0);
+    EXPECT_LT(window->PreviewPic->y(), 0);
+
+    window->VScroll1->setValue(3000);
+    ResizeTwips(9000, 7000);
+    EXPECT_EQ(window->VScroll1->value(), 0);
+    EXPECT_EQ(window->HScroll1->value(), 0);
+    EXPECT_EQ(window->PreviewPic->pos(), QPoint(0, 0));
+}
+
+TEST_F(PreviewWindowTest, AWindowLargerThanThePageDisablesBothBars) {
+    Open();
+    // Viewport 12505 x 17410 twips, more than the page's 11600 x 16500.
+    ResizeTwips(13000, 19000);
+    EXPECT_FALSE(window->VScroll1->isEnabled());
+    EXPECT_FALSE(window->HScroll1->isEnabled());
+    window->HScroll1->setValue(500);
+    EXPECT_EQ(window->PreviewPic->pos(), QPoint(0, 0));
+    // Wider only: the vertical bar still scrolls.
+    ResizeTwips(13000, 9000);
+    EXPECT_TRUE(window->VScroll1->isEnabled());
+    EXPECT_FALSE(window->HScroll1->isEnabled());
+}
+
+TEST_F(PreviewWindowTest, AWindowSmallerThanItsControlsStillLaysOut) {
+    Open();
+    window->MakeRowCurrent(0);
+    ResizeTwips(300, 300);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{window->PreviewPic1, window->VScroll1, window->HScroll1}) {
+        EXPECT_GE(w->width(), 0);
+        EXPECT_GE(w->height(), 0);
+    }
+    EXPECT_GE(window->VScroll1->pageStep(), 1);
+    EXPECT_GE(window->HScroll1->singleStep(), 1);
+    QTest::keyClick(window->ComboBox1, Qt::Key_Down);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(PreviewWindowTest, PageListRowsStoreTheirCodesAndARefillReplacesThem) {
+    Open();
+    EXPECT_EQ(window->RowCount(), 4);
+    EXPECT_EQ(window->ComboBox1->itemText(1), "Interpretation of Aspects : Page 2");
+    EXPECT_EQ(codes[0], "b");
+    EXPECT_EQ(codes[3], "C");
+
+    // A shorter second list: older cells beyond it stay and are never read.
+    window->Clear();
+    EXPECT_EQ(window->RowCount(), 0);
+    AddPageRow(*window, codes, "Interpretation of Aspects : Page 1", "w");
+    EXPECT_EQ(window->RowCount(), 1);
+    EXPECT_EQ(codes[0], "w");
+    EXPECT_EQ(codes[3], "C");
+    window->MakeRowCurrent(0);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].part, 1);
+
+    // The list holds no more rows than there are code cells.
+    for (int i = 1; i < kPageCodeCells; ++i) AddPageRow(*window, codes, "Row", "x");
+    EXPECT_FALSE(AddPageRow(*window, codes, "One too many", "y"));
+    EXPECT_EQ(window->RowCount(), kPageCodeCells);
+}
+
+TEST_F(PreviewWindowTest, AYearListRefillKeepsOnlyTheNewYears) {
+    Open();
+    window->ClearYears();
+    for (const char* year : {"1999", "2000"}) window->AddYear(year);
+    ASSERT_EQ(window->YearCount(), 2);
+    EXPECT_EQ(window->ComboBox2->itemText(0), "1999");
+    EXPECT_EQ(window->ComboBox2->itemText(1), "2000");
+    window->MakeRowCurrent(2);
+    window->MakeYearCurrent(0);
+    EXPECT_EQ(f.run.VarshphalYear, 1999);
+}
+
+TEST_F(PreviewWindowTest, EmptyListsDrawAndPrintNothing) {
+    printerInstalled = true;
+    Open();
+    window->Clear();
+    window->ClearYears();
+    window->ComboBox1_Change();
+    window->MakeYearCurrent(0);
+    window->cmdPrint_Click();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(printerLookups, 0);
+    EXPECT_TRUE(IsBlank(window->PageImage()));
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,68 @@
+// A texts database for one test, in a temporary folder, and the text lookup on it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "ScriptedDialogs.h"
+#include "report/ReportState.h"
+#include "report/TextLookup.h"
+#include "shell/db/Database.h"
+#include "shell/db/TextsDatabase.h"
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace ostrel {
+
+// The texts database of one test: an empty one made from the program's schema, or a copy of
+// the one the build places in the program folder (so that a test never writes to it).
+class TextsFixture {
+  public:
+    enum class Source { EmptySchema, ProgramFolder };
+
+    TextsFixture(Source source, const LanguageStyle& style) {
+        EXPECT_TRUE(dir_.isValid());
+        const QString path = dir_.filePath(kTextsDatabaseFile);
+        if (source == Source::ProgramFolder) {
+            const QString built = QStringLiteral(OSTREL_PROGRAM_DIR "/") + kTextsDatabaseFile;
+            EXPECT_TRUE(QFile::copy(built, path)) << "missing " << built.toStdString();
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        } else {
+            QFile schema(OSTREL_SOURCE_DIR "/data/schema/texts.sql");
+            EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
+            Database::CreateFile(path, QString::fromUtf8(schema.readAll()));
+        }
+        db_.emplace(path, TextsSchema());
+        dictionary_.emplace(db_->OpenRecordset(kDictionaryTable));
+        match_.emplace(db_->OpenRecordset(kMatchTable));
+        lookup_.emplace(*dictionary_, *match_, style, dialogs_);
+    }
+
+    void AddDictionaryText(const QString& key, const QString& hindi, const QString& english) {
+        dictionary_->AddNew();
+        dictionary_->SetValue("ID", DictionaryKey(key));
+        dictionary_->SetValue("HIN", hindi);
+        dictionary_->SetValue("ENG", english);
+        dictionary_->Update();
+    }
+
+    TextLookup& Lookup() { return *lookup_; }
+    Database& Db() { return *db_; }
+    ScriptedDialogs& Dialogs() { return dialogs_; }
+
+  private:
+    QTemporaryDir dir_;
+    std::optional<Database> db_;
+    std::optional<TableRecordset> dictionary_;
+    std::optional<TableRecordset> match_;
+    ScriptedDialogs dialogs_;
+    std::optional<TextLookup> lookup_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,126 @@
+// The application on databases built for one test (or copies of the program's own), with a
+// settings file of its own, scripted dialogs, a fixed today, and a preview that is inspected
+// instead of shown modally.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "DbFixture.h"
+#include "ScriptedDialogs.h"
+#include "report/prPreview.h"
+#include "shell/OstrelApp.h"
+#include "shell/ZonePlaceLists.h"
+#include "shell/db/Database.h"
+#include "shell/db/PlacesDatabase.h"
+#include "shell/frmMain.h"
+
+namespace ostrel {
+
+class AppTest : public DbFixture {
+  protected:
+    static QDate Today() { return QDate(2024, 6, 15); }
+
+    void SetUp() override {
+        DbFixture::SetUp();
+        programDir = TempPath(QString());
+        settingsFile = TempPath(QStringLiteral("settings.ini"));
+    }
+
+    void TearDown() override { app.reset(); }
+
+    // Databases from the small committed fixtures.
+    void BuildFixtureDatabases() {
+        BuildPlaces();
+        BuildTexts();
+    }
+
+    // Copies of the databases the build placed in the program folder.
+    void CopyProgramDatabases() {
+        for (const char* name : {kPlacesDatabaseFile, "Ostrel-Def.MDB"}) {
+            const QString from = QStringLiteral(OSTREL_PROGRAM_DIR "/") + QLatin1String(name);
+            ASSERT_TRUE(QFile::copy(from, TempPath(QLatin1String(name)))) << name;
+        }
+    }
+
+    // A zone of the places fixture, added before the program starts.
+    void AddZone(int id, const QString& country, const QString& zone) {
+        Database db(TempPath(QString::fromLatin1(kPlacesDatabaseFile)), PlacesSchema());
+        TableRecordset countries = db.OpenRecordset(QString::fromLatin1(kCountriesTable));
+        countries.AddNew();
+        countries.SetValue(QStringLiteral("Country ID"), id);
+        countries.SetValue(QStringLiteral("Country"), country);
+        countries.SetValue(QStringLiteral("Zone"), zone);
+        countries.Update();
+    }
+
+    // A place of the places fixture, added before the program starts.
+    void AddPlace(int id, int zoneId, const QString& name, const QString& latitude,
+                  const QString& longitude) {
+        Database db(TempPath(QString::fromLatin1(kPlacesDatabaseFile)), PlacesSchema());
+        TableRecordset places = db.OpenRecordset(QString::fromLatin1(kPlacesTable));
+        places.AddNew();
+        places.SetValue(QStringLiteral("Place ID"), id);
+        places.SetValue(QStringLiteral("Country ID"), zoneId);
+        places.SetValue(QStringLiteral("PlaceName"), name);
+        places.SetValue(QStringLiteral("Latitude"), latitude);
+        places.SetValue(QStringLiteral("Longitude"), longitude);
+        places.Update();
+    }
+
+    void StoreSetting(const QString& key, const QString& value) {
+        QSettings store(settingsFile, QSettings::IniFormat);
+        store.setValue(QStringLiteral("Settings/") + key, value);
+    }
+
+    QString StoredSetting(const QString& key) {
+        QSettings store(settingsFile, QSettings::IniFormat);
+        return store.value(QStringLiteral("Settings/") + key).toString();
+    }
+
+    // Builds and starts the program; its main window shown and active.
+    void Launch() {
+        AppEnvironment env;
+        env.ProgramDir = programDir;
+        env.Settings.FilePath = settingsFile;
+        env.Today = FixedClock(Today());
+        env.PrinterPageHeightTwips = [this] { return printerHeight; };
+        env.ShowPreview = [this](prPreview& preview) {
+            ++previewsShown;
+            if (onPreview) onPreview(preview);
+        };
+        app = std::make_unique<OstrelApp>(std::move(env), dialogs);
+        started = app->Start();
+        if (!started) return;
+        frmMain& w = app->Window();
+        w.setLocale(QLocale(QStringLiteral("en_GB")));
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
+    frmMain& Window() { return app->Window(); }
+    ZonePlaceLists& Lists() { return app->Lists(); }
+    ProgramState& State() { return app->State(); }
+
+    void ClickPreview() { QTest::mouseClick(Window().cmdOutPut[0], Qt::LeftButton); }
+    void ClickPrint() { QTest::mouseClick(Window().cmdOutPut[1], Qt::LeftButton); }
+
+    QString programDir;
+    QString settingsFile;
+    ScriptedDialogs dialogs;
+    std::optional<double> printerHeight = 16838;
+    int previewsShown = 0;
+    std::function<void(prPreview&)> onPreview;
+    std::unique_ptr<OstrelApp> app;
+    bool started = false;
+};
+
+}  // namespace ostrel

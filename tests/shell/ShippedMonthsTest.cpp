@@ -1,0 +1,95 @@
+// The Hindi months the build ships in the texts database, found by the program's own month
+// statement.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "shell/db/Database.h"
+#include "shell/db/TextsDatabase.h"
+
+namespace ostrel {
+namespace {
+
+class ShippedMonths : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        const QString shipped = QStringLiteral(OSTREL_PROGRAM_DIR "/") + kTextsDatabaseFile;
+        ASSERT_TRUE(QFile::exists(shipped)) << "the build did not place " << kTextsDatabaseFile;
+        const QString path = dir_.filePath(kTextsDatabaseFile);
+        ASSERT_TRUE(QFile::copy(shipped, path));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        db_ = std::make_unique<Database>(path, TextsSchema());
+    }
+
+    QueryRecordset MonthOf(const char* isoDate) {
+        return db_->OpenRecordset(kHindiMonthSql,
+                                  {{QStringLiteral(":date"), QString::fromLatin1(isoDate)}});
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<Database> db_;
+};
+
+TEST_F(ShippedMonths, KnownDatesFallInTheirMonth) {
+    struct Case {
+        const char* name;
+        const char* date;  // "yyyy-MM-dd", as the statement takes it
+        const char* english;
+        const char* hindi;  // UTF-8
+    };
+    // Festival dates as North Indian almanacs print them; the adhik and kshaya months and the
+    // window's ends as tools/months/generate.py computes them.
+    const Case cases[] = {
+        {"first day of the window", "1941-01-01", "Paush", "पौष"},
+        {"last day of the window", "2000-12-31", "Paush", "पौष"},
+        {"day before Holi 2000 (Phalgun purnima)", "2000-03-19", "Phalgun", "फाल्गुन"},
+        {"day after Holi 2000", "2000-03-21", "Chaitra", "चैत्र"},
+        {"Guru Purnima 2000 (Ashadh purnima)", "2000-07-16", "Ashadh", "आषाढ़"},
+        {"day after Guru Purnima 2000", "2000-07-17", "Shravan", "श्रावण"},
+        {"Diwali 1999 (Kartik amavasya)", "1999-11-07", "Kartik", "कार्तिक"},
+        {"nija Jyeshtha 1999, dark half", "1999-05-15", "Jyeshtha", "ज्येष्ठ"},
+        {"first day of adhik Jyeshtha 1999", "1999-05-16", "Adhik Jyeshtha", "अधिक ज्येष्ठ"},
+        {"last day of adhik Jyeshtha 1999", "1999-06-13", "Adhik Jyeshtha", "अधिक ज्येष्ठ"},
+        {"nija Jyeshtha 1999, bright half", "1999-06-14", "Jyeshtha", "ज्येष्ठ"},
+        {"kshaya month 1983", "1983-01-14", "Paush-Magh", "पौष-माघ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QueryRecordset month = MonthOf(c.date);
+        ASSERT_EQ(month.RecordCount(), 1);
+        EXPECT_EQ(month.Text(QStringLiteral("English")), QString::fromUtf8(c.english));
+        EXPECT_EQ(month.Text(QStringLiteral("Hindi")), QString::fromUtf8(c.hindi));
+    }
+}
+
+TEST_F(ShippedMonths, EveryStartNamesAMonthAndMonthsFollowWithoutGaps) {
+    QueryRecordset orphans = db_->OpenRecordset(
+        QStringLiteral(R"(SELECT "MonthsTable"."StartDate" FROM "MonthsTable" LEFT JOIN "Months")"
+                       R"( ON "Months"."HindiMonthID" = "MonthsTable"."HindiMonthID")"
+                       R"( WHERE "Months"."HindiMonthID" IS NULL)"),
+        {});
+    EXPECT_EQ(orphans.RecordCount(), 0);
+
+    // A lunar month is 29 or 30 civil days; an adhik month splits its nija month into halves.
+    QueryRecordset starts = db_->OpenRecordset(
+        QStringLiteral(R"(SELECT "StartDate" FROM "MonthsTable" ORDER BY "StartDate")"), {});
+    ASSERT_GT(starts.RecordCount(), 60 * 12);
+    QDate previous;
+    for (; !starts.Eof(); starts.MoveNext()) {
+        const QDate date = QDate::fromString(starts.Text(QStringLiteral("StartDate")), Qt::ISODate);
+        ASSERT_TRUE(date.isValid()) << starts.Text(QStringLiteral("StartDate")).toStdString();
+        if (previous.isValid()) {
+            const qint64 days = previous.daysTo(date);
+            EXPECT_TRUE((days >= 14 && days <= 16) || days == 29 || days == 30)
+                << date.toString(Qt::ISODate).toStdString() << ": " << days << " days";
+        }
+        previous = date;
+    }
+}
+
+}  // namespace
+}  // namespace ostrel
