@@ -3,6 +3,7 @@
 #include "pages/BasicDetailsPage.h"
 #include "pages/PlanetSpashtPage.h"
 #include "pages/VimshottariDasha.h"
+#include "report/ChartPages.h"
 
 namespace ostrel {
 
@@ -10,6 +11,7 @@ void AddChartAndTablePages(PageRenderers& renderers) {
     renderers.BasicDetailsPage = PrintBasicDetailsPage;
     renderers.PlanetSpashtPage = PrintPlanetSpashtPage;
     renderers.VimshottariDasha = PrintVimshottariDasha;
+    AddChartPages(renderers);
 }
 
 }  // namespace ostrel

@@ -5,7 +5,8 @@
 
 namespace ostrel {
 
-// Fills the slots of the pages that exist here and leaves every other slot as it was.
+// Fills the slots of the pages that exist here, and the chart pages of the report framework,
+// leaving every other slot as it was.
 void AddChartAndTablePages(PageRenderers& renderers);
 
 }  // namespace ostrel

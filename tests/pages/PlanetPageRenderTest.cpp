@@ -68,7 +68,8 @@ TEST(PlanetPageRender, PreviewPictureAndPdfInBothLanguages) {
         ASSERT_TRUE(picture.save(folder + "/planet-page-" + name + ".png"));
         // The table: from the left margin, under the title, 13 rows of 250 twips.
         EXPECT_GT(InkIn(picture, 96, 1440, 1152 + 300, 8500, 13 * 250 + 400), 2000);
-        EXPECT_EQ(InkIn(picture, 96, 0, 5600, 11600, 9000), 0);  // nothing below the page body
+        // The chart block below the table.
+        EXPECT_GT(InkIn(picture, 96, 0, 5600, 11600, 9000), 2000);
 
         const QString pdf = folder + "/planet-page-" + name + ".pdf";
         {

@@ -118,6 +118,25 @@ TEST(DrawChart, TenBodiesInOnePlaceMakeFourLines) {
     }
 }
 
+TEST(DrawChart, NamesWiderThanTheirPlaceAreDrawnSmaller) {
+    ChartFixture f(kSouthIndianChart);
+    // Mars and the Moon share Mesh; the Sun is alone in Vrishabh, the rest in Kanya.
+    const SignTable signs = SignsOf({6, 2, 6, 6, 1, 6, 6, 1, 6, 6});
+    DrawChart(f.surface, 1, QString(), false, kChartCentred, &signs, f.Context());
+
+    const double bodySize = f.report.style.TextFontSize;
+    const double cellRoom = 1400 * 5500.0 / 6000;  // twips a South place's names may take
+    const RecordedText* pair = FindText(f.surface, " MANGAL CHANDRA");
+    const RecordedText* alone = FindText(f.surface, " RAVI");
+    ASSERT_NE(pair, nullptr);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_LT(pair->FontSize, bodySize);
+    EXPECT_GE(pair->FontSize, 0.7 * bodySize);
+    EXPECT_LE(pair->Width, cellRoom + 1);
+    EXPECT_EQ(alone->FontSize, bodySize);
+    EXPECT_EQ(f.surface.FontSize(), bodySize);  // restored after the place
+}
+
 // South cell of a name: (column, row) from the box's top-left corner.
 QPoint SouthCellOf(const ChartFixture& f, const RecordedText& text) {
     const RecordedText& title = f.surface.Texts().front();
