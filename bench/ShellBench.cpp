@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -23,7 +26,7 @@
 namespace {
 
 using namespace ostrel;
-using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
 
 class CountingDialogs : public UserDialogs {
   public:
@@ -39,12 +42,12 @@ class CountingDialogs : public UserDialogs {
     QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 
-QTemporaryDir* programDir = nullptr;
-
-AppEnvironment Environment(std::function<void(prPreview&)> showPreview = nullptr) {
+// The program folder holds copies of the program's databases.
+AppEnvironment Environment(const QString& programDir,
+                           std::function<void(prPreview&)> showPreview = nullptr) {
     AppEnvironment env;
-    env.ProgramDir = programDir->path();
-    env.Settings.FilePath = programDir->filePath(QStringLiteral("settings.ini"));
+    env.ProgramDir = programDir;
+    env.Settings.FilePath = programDir + QStringLiteral("/settings.ini");
     env.Today = FixedClock(QDate(2024, 6, 15));
     env.PrinterPageHeightTwips = [] { return std::optional<double>(16838); };
     env.ShowPreview = std::move(showPreview);
@@ -71,10 +74,10 @@ double SecondsSinceProcessStart() {
     return now.tv_sec + now.tv_nsec * 1e-9 - double(startTicks) / sysconf(_SC_CLK_TCK);
 }
 
-void BM_StartUpToShownWindow(benchmark::State& state) {
+void BM_StartUpToShownWindow(benchmark::State& state, const QString& dir) {
     CountingDialogs dialogs;
     for (auto _ : state) {
-        OstrelApp app(Environment(), dialogs);
+        OstrelApp app(Environment(dir), dialogs);
         if (!app.Start()) state.SkipWithError("start-up failed");
         ShowAndWait(app.Window());
         state.PauseTiming();
@@ -83,13 +86,12 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
     }
     if (dialogs.messages != 0) state.SkipWithError("messages were shown");
 }
-BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
 
 // From the request to the moment the preview would show, its first page drawn (and drawn again
 // for the first year).
-void BM_PreviewToFirstPage(benchmark::State& state) {
+void BM_PreviewToFirstPage(benchmark::State& state, const QString& dir) {
     CountingDialogs dialogs;
-    OstrelApp app(Environment([](prPreview&) {}), dialogs);
+    OstrelApp app(Environment(dir, [](prPreview&) {}), dialogs);
     if (!app.Start()) state.SkipWithError("start-up failed");
     app.Window().cmbLanguage->setCurrentIndex(1);
     for (auto _ : state) {
@@ -97,7 +99,46 @@ void BM_PreviewToFirstPage(benchmark::State& state) {
     }
     if (dialogs.messages != 0) state.SkipWithError("messages were shown");
 }
-BENCHMARK(BM_PreviewToFirstPage)->Unit(benchmark::kMillisecond);
+
+// The native's place list of the started, shown program.
+QComboBox* ShownPlaceList(OstrelApp& app, benchmark::State& state) {
+    if (!app.Start()) state.SkipWithError("start-up failed");
+    ShowAndWait(app.Window());
+    return app.Window().cmbPlaces[0];
+}
+
+// The place list of India (7,073 places): its drop-down opened, and the places that contain a
+// typed text found.
+void BM_OpenPlaceList(benchmark::State& state, const QString& dir) {
+    CountingDialogs dialogs;
+    OstrelApp app(Environment(dir), dialogs);
+    QComboBox* places = ShownPlaceList(app, state);
+    state.counters["places"] = places->count();
+    for (auto _ : state) {
+        places->showPopup();
+        QCoreApplication::processEvents();
+        places->hidePopup();
+    }
+}
+
+void BM_TypeNarrowsPlaces(benchmark::State& state, const QString& dir) {
+    CountingDialogs dialogs;
+    OstrelApp app(Environment(dir), dialogs);
+    QComboBox* places = ShownPlaceList(app, state);
+    QCompleter* completer = places->completer();
+    int found = 0;
+    for (auto _ : state) {
+        // The completer keeps what it found for each prefix: a fresh one of the same kind.
+        state.PauseTiming();
+        QCompleter fresh(completer->model());
+        fresh.setFilterMode(completer->filterMode());
+        fresh.setCaseSensitivity(completer->caseSensitivity());
+        state.ResumeTiming();
+        fresh.setCompletionPrefix(QStringLiteral("pur"));
+        found = fresh.completionCount();
+    }
+    state.counters["found"] = found;
+}
 
 }  // namespace
 
@@ -106,7 +147,6 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     RegisterReportFonts();
     QTemporaryDir dir;
-    programDir = &dir;
     for (const char* name : {"Ostrel-Dat.MDB", "Ostrel-Def.MDB"}) {
         if (!QFile::copy(QStringLiteral(OSTREL_PROGRAM_DIR "/") + QLatin1String(name),
                          dir.filePath(QLatin1String(name)))) {
@@ -118,17 +158,22 @@ int main(int argc, char** argv) {
     // The first start in a fresh process, as a user meets it.
     {
         CountingDialogs dialogs;
-        const Clock::time_point begin = Clock::now();
-        OstrelApp app(Environment(), dialogs);
+        const WallClock::time_point begin = WallClock::now();
+        OstrelApp app(Environment(dir.path()), dialogs);
         if (!app.Start()) return 1;
         ShowAndWait(app.Window());
-        const double startUp = std::chrono::duration<double>(Clock::now() - begin).count();
+        const double startUp = std::chrono::duration<double>(WallClock::now() - begin).count();
         std::printf(
             "first start: process start to shown main window %.0f ms "
             "(start-up and show %.1f ms)\n",
             SecondsSinceProcessStart() * 1000, startUp * 1000);
     }
 
+    for (const auto& [name, run] : {std::pair{"BM_StartUpToShownWindow", &BM_StartUpToShownWindow},
+                                    std::pair{"BM_PreviewToFirstPage", &BM_PreviewToFirstPage},
+                                    std::pair{"BM_OpenPlaceList", &BM_OpenPlaceList},
+                                    std::pair{"BM_TypeNarrowsPlaces", &BM_TypeNarrowsPlaces}})
+        benchmark::RegisterBenchmark(name, run, dir.path())->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

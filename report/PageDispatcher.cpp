@@ -124,8 +124,11 @@ void Dispatch::Horoscope(QString code) {
         });
     }
     if (Is(code, {"Bhav", "d"})) {
-        return Run(r.BhavSpashtPage, Frame::Drawn, [&] {
-            r.BhavSpashtPage(t, c);
+        // Either half of the page is worth a sheet while the other is not drawn yet.
+        const bool any =
+            static_cast<bool>(r.BhavSpashtPage) || static_cast<bool>(r.BhavChalitChartBlock);
+        return Run(any, Frame::Drawn, [&] {
+            if (r.BhavSpashtPage) r.BhavSpashtPage(t, c);
             if (r.BhavChalitChartBlock) r.BhavChalitChartBlock(t, c);
         });
     }

@@ -29,6 +29,7 @@ struct ReportContext {
     QString SecondName;  // the girl in match making
     bool MatchMode = false;
     int16_t ChartStyle = 0;  // the "Charting" option: 0 North Indian, 1 South Indian
+    double YoginiStart = 0;  // decimal year (year + month / 12 + day / 360) of the Yogini page
     TextLookup* Lookup = nullptr;
     Database* Texts = nullptr;  // the open texts database, for the queries of the pages
 

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
@@ -19,14 +18,15 @@
 
 #include "engine/TextHelpers.h"
 #include "report/DefaultPrinter.h"
+#include "report/LeadingNumber.h"
 #include "report/PageDispatcher.h"
+#include "report/Twips.h"
 #include "report/UserDialogs.h"
 
 namespace ostrel {
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 constexpr int kGap = 120;
 constexpr int kFrameWidth = 6975;
 constexpr int kFrameHeight = 975;
@@ -36,16 +36,6 @@ constexpr int kButtonHeight = 375;
 constexpr int kBarThickness = 255;
 // The horizontal bar pages by the viewport width less this much, so a strip stays in view.
 constexpr int kHorizontalPageOverlap = 500;
-
-// The number a year entry begins with; blanks anywhere are skipped, no number reads 0.
-double LeadingNumberOf(const QString& text) {
-    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n]"));
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
-    QString compact = text;
-    compact.remove(blanks);
-    const QRegularExpressionMatch m = number.match(compact);
-    return m.hasMatch() ? m.captured(0).toDouble() : 0;
-}
 
 int16_t ToInt16(double v) {
     return static_cast<int16_t>(std::clamp(RoundHalfEven(v), -32768.0, 32767.0));
@@ -210,7 +200,7 @@ void prPreview::ComboBox1_Click() {
 
 void prPreview::ComboBox2_Click() {
     if (ComboBox2->currentIndex() < 0) return;
-    context_.Run.VarshphalYear = ToInt16(LeadingNumberOf(ComboBox2->currentText()));
+    context_.Run.VarshphalYear = ToInt16(LeadingNumber(ComboBox2->currentText()));
     ComboBox1_Change();
 }
 

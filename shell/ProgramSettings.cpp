@@ -7,7 +7,7 @@
 
 #include "engine/TextHelpers.h"
 #include "report/UserDialogs.h"
-#include "shell/LeadingNumber.h"
+#include "report/LeadingNumber.h"
 
 namespace ostrel {
 

@@ -19,7 +19,7 @@
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
 #include "shell/EntryLineEdit.h"
-#include "shell/LeadingNumber.h"
+#include "report/LeadingNumber.h"
 #include "shell/PageLists.h"
 #include "shell/ProgramState.h"
 #include "shell/ZonePlaceLists.h"
@@ -159,6 +159,7 @@ bool ReportRequest::Run(int index) {
         const QDate yogini =
             ParseDateText(w.txtYoginiFrom->text(), w.locale()).value_or(texts[0].BirthDate);
         st.YoginiStart = yogini.year() + yogini.month() / 12.0 + yogini.day() / 360.0;
+        s_.Context.YoginiStart = st.YoginiStart;
         preview.ClearYears();
         for (int i = 1; i <= *yearCount; ++i)
             preview.AddYear(QString::number(st.Run.VarshphalYear + i - 1));

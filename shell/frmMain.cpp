@@ -17,8 +17,8 @@
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
 #include "shell/EntryLineEdit.h"
-#include "shell/LeadingNumber.h"
-#include "shell/Twips.h"
+#include "report/LeadingNumber.h"
+#include "report/Twips.h"
 
 namespace ostrel {
 

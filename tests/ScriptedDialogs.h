@@ -47,9 +47,11 @@ class ScriptedDialogs : public UserDialogs {
             ADD_FAILURE() << "unscripted input box: " << prompt.toStdString();
             return std::nullopt;
         }
-        std::optional<QString> answer = inputAnswers.front();
+        const bool typed = inputAnswers.front().has_value();
+        const QString text = inputAnswers.front().value_or(QString());
         inputAnswers.pop_front();
-        return answer;
+        if (!typed) return std::nullopt;
+        return text;
     }
 
     QString OpenFileName(const QString& caption, const QString&, const QString& filter) override {

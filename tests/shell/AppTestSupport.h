@@ -85,17 +85,20 @@ class AppTest : public DbFixture {
         return store.value(QStringLiteral("Settings/") + key).toString();
     }
 
-    // Builds and starts the program; its main window shown and active.
-    void Launch() {
+    // Builds and starts the program; its main window shown and active. modalPreview: the
+    // preview shows as the program shows it, modally.
+    void Launch(bool modalPreview = false) {
         AppEnvironment env;
         env.ProgramDir = programDir;
         env.Settings.FilePath = settingsFile;
         env.Today = FixedClock(Today());
         env.PrinterPageHeightTwips = [this] { return printerHeight; };
-        env.ShowPreview = [this](prPreview& preview) {
-            ++previewsShown;
-            if (onPreview) onPreview(preview);
-        };
+        if (!modalPreview) {
+            env.ShowPreview = [this](prPreview& preview) {
+                ++previewsShown;
+                if (onPreview) onPreview(preview);
+            };
+        }
         app = std::make_unique<OstrelApp>(std::move(env), dialogs);
         started = app->Start();
         if (!started) return;

@@ -12,7 +12,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "shell/EntryLineEdit.h"
-#include "shell/Twips.h"
+#include "report/Twips.h"
 
 namespace ostrel {
 namespace {

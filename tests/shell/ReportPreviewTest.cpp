@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QTimer>
 
 #include "AppTestSupport.h"
 #include "shell/EntryLineEdit.h"
@@ -75,7 +76,7 @@ TEST_F(PreviewTest, DrawsTheChosenPageAndRedrawsItForAnotherYear) {
         const QString dir = qEnvironmentVariable("OSTREL_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
             preview.show();
-            QTest::qWaitForWindowExposed(&preview);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
             preview.grab().save(QDir(dir).filePath(QStringLiteral("ostrel-preview.png")));
             preview.PageImage().save(QDir(dir).filePath(QStringLiteral("ostrel-page-b.png")));
         }
@@ -87,6 +88,35 @@ TEST_F(PreviewTest, DrawsTheChosenPageAndRedrawsItForAnotherYear) {
     EXPECT_EQ(yearAtShow, 2024);
     EXPECT_GT(inkOnPlanetPage, 1000);
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.toStdString();
+}
+
+class ModalPreviewTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        CopyProgramDatabases();
+        Launch(true);
+        ASSERT_TRUE(started);
+    }
+};
+
+TEST_F(ModalPreviewTest, ShowsOverTheMainWindowAndTheRequestEndsWhenItCloses) {
+    bool shown = false;
+    QWidget* owner = nullptr;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        shown = true;
+        owner = modal->parentWidget();
+        caption = modal->windowTitle();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(app->RequestReport(0));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(owner, &Window());
+    EXPECT_EQ(caption, QStringLiteral("Sample Native 15-Aug-1975 06:30:00 AM Delhi India [82E30]"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(PreviewTest, Screenshots) {

@@ -460,6 +460,7 @@ TEST_F(RequestTest, TheYoginiStartIsADecimalYearFromItsFieldOrTheBirthDate) {
     Window().txtYoginiFrom->setText(QStringLiteral("10-Mar-1990"));
     ClickPreview();
     EXPECT_NEAR(State().YoginiStart, 1990 + 3.0 / 12 + 10.0 / 360, 1e-12);
+    EXPECT_EQ(app->Context().YoginiStart, State().YoginiStart);
     // Not a date: the native's birth date, 15-Aug-1975.
     Window().txtYoginiFrom->setText(QStringLiteral("someday"));
     ClickPreview();

@@ -3,7 +3,7 @@
 #include <QString>
 #include <ostream>
 
-#include "shell/LeadingNumber.h"
+#include "report/LeadingNumber.h"
 
 namespace ostrel {
 namespace {

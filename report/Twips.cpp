@@ -1,4 +1,4 @@
-#include "shell/Twips.h"
+#include "report/Twips.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "shell/LeadingNumber.h"
+#include "report/LeadingNumber.h"
 
 #include <cctype>
 #include <charconv>
