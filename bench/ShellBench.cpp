@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "report/ReportFonts.h"
 #include "report/prPreview.h"
 #include "shell/OstrelApp.h"
@@ -27,20 +28,6 @@ namespace {
 
 using namespace ostrel;
 using WallClock = std::chrono::steady_clock;
-
-class CountingDialogs : public UserDialogs {
-  public:
-    int messages = 0;
-    MessageAnswer Message(const QString&, const QString&, MessageButtons, MessageIcon) override {
-        ++messages;
-        return MessageAnswer::Yes;
-    }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // The program folder holds copies of the program's databases.
 AppEnvironment Environment(const QString& programDir,
@@ -75,7 +62,7 @@ double SecondsSinceProcessStart() {
 }
 
 void BM_StartUpToShownWindow(benchmark::State& state, const QString& dir) {
-    CountingDialogs dialogs;
+    CountingDialogs dialogs(MessageAnswer::Yes);
     for (auto _ : state) {
         OstrelApp app(Environment(dir), dialogs);
         if (!app.Start()) state.SkipWithError("start-up failed");
@@ -90,7 +77,7 @@ void BM_StartUpToShownWindow(benchmark::State& state, const QString& dir) {
 // From the request to the moment the preview would show, its first page drawn (and drawn again
 // for the first year).
 void BM_PreviewToFirstPage(benchmark::State& state, const QString& dir) {
-    CountingDialogs dialogs;
+    CountingDialogs dialogs(MessageAnswer::Yes);
     OstrelApp app(Environment(dir, [](prPreview&) {}), dialogs);
     if (!app.Start()) state.SkipWithError("start-up failed");
     app.Window().cmbLanguage->setCurrentIndex(1);
@@ -110,7 +97,7 @@ QComboBox* ShownPlaceList(OstrelApp& app, benchmark::State& state) {
 // The place list of India (7,073 places): its drop-down opened, and the places that contain a
 // typed text found.
 void BM_OpenPlaceList(benchmark::State& state, const QString& dir) {
-    CountingDialogs dialogs;
+    CountingDialogs dialogs(MessageAnswer::Yes);
     OstrelApp app(Environment(dir), dialogs);
     QComboBox* places = ShownPlaceList(app, state);
     state.counters["places"] = places->count();
@@ -122,7 +109,7 @@ void BM_OpenPlaceList(benchmark::State& state, const QString& dir) {
 }
 
 void BM_TypeNarrowsPlaces(benchmark::State& state, const QString& dir) {
-    CountingDialogs dialogs;
+    CountingDialogs dialogs(MessageAnswer::Yes);
     OstrelApp app(Environment(dir), dialogs);
     QComboBox* places = ShownPlaceList(app, state);
     QCompleter* completer = places->completer();
@@ -157,7 +144,7 @@ int main(int argc, char** argv) {
 
     // The first start in a fresh process, as a user meets it.
     {
-        CountingDialogs dialogs;
+        CountingDialogs dialogs(MessageAnswer::Yes);
         const WallClock::time_point begin = WallClock::now();
         OstrelApp app(Environment(dir.path()), dialogs);
         if (!app.Start()) return 1;

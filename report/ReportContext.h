@@ -39,6 +39,9 @@ struct ReportContext {
     const ChartState* SecondChart = nullptr;
     const SunTimes* SecondSunTimes = nullptr;  // the girl's, for the match-making pages
     const PanchangValues* SecondPanchang = nullptr;
+    // The boy's copy of his varga signs (the SaptavargaSigns layout), taken after his chart; the
+    // match pages read the live chart's signs when it is not given.
+    const decltype(ChartState::SaptavargaSigns)* SaptavargaSignsFirst = nullptr;
 
     BorderPictureCache Border;  // last border picture that loaded
 

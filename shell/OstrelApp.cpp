@@ -45,6 +45,7 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
     context_.SecondChart = &state_.SecondChart;
     context_.SecondSunTimes = &state_.SecondSunTimes;
     context_.SecondPanchang = &state_.SecondPanchang;
+    context_.SaptavargaSignsFirst = &state_.SaptavargaSignsFirst;
     context_.Today = [clock = env_.Today] {
         const QDate today = clock.Today();
         return CivilDate{today.year(), static_cast<int16_t>(today.month()),
@@ -81,13 +82,16 @@ bool OstrelApp::OpenDataFiles() {
         listsDb_ = std::make_unique<Database>(
             folder.filePath(QString::fromLatin1(kPlacesDatabaseFile)), PlacesSchema());
     } catch (const DbError& error) {
-        dialogs_.Message(QString::fromLatin1(kProgramTitle),
-                         QStringLiteral("The program cannot start: %1")
-                             .arg(QString::fromStdString(error.what())),
-                         MessageButtons::Ok, MessageIcon::Critical);
-        return false;
+        return CannotStart(QString::fromStdString(error.what()));
     }
     return true;
+}
+
+bool OstrelApp::CannotStart(const QString& why) {
+    dialogs_.Message(QString::fromLatin1(kProgramTitle),
+                     QStringLiteral("The program cannot start: ") + why, MessageButtons::Ok,
+                     MessageIcon::Critical);
+    return false;
 }
 
 bool OstrelApp::Start() {
@@ -113,21 +117,13 @@ bool OstrelApp::Start() {
         countriesRs_->SetIndex(QStringLiteral("Country"));
         countriesRs_->Seek(QStringLiteral("="), {QString::fromLatin1(kStartZone)});
         if (countriesRs_->NoMatch()) {
-            dialogs_.Message(QString::fromLatin1(kProgramTitle),
-                             QStringLiteral("The program cannot start: the time zone %1 is not in "
-                                            "the places database %2.")
-                                 .arg(QString::fromLatin1(kStartZone), placesDb_->Path()),
-                             MessageButtons::Ok, MessageIcon::Critical);
-            return false;
+            return CannotStart(QStringLiteral("the time zone %1 is not in the places database %2.")
+                                   .arg(QString::fromLatin1(kStartZone), placesDb_->Path()));
         }
         startZone = countriesRs_->Text(QStringLiteral("Country")) + QStringLiteral(" [") +
                     countriesRs_->Text(QStringLiteral("Zone")) + QLatin1Char(']');
     } catch (const DbError& error) {
-        dialogs_.Message(QString::fromLatin1(kProgramTitle),
-                         QStringLiteral("The program cannot start: %1")
-                             .arg(QString::fromStdString(error.what())),
-                         MessageButtons::Ok, MessageIcon::Critical);
-        return false;
+        return CannotStart(QString::fromStdString(error.what()));
     }
 
     PutStartValues(startZone);

@@ -81,6 +81,8 @@ class OstrelApp {
 
   private:
     bool OpenDataFiles();
+    // Tells why the program cannot start; false.
+    bool CannotStart(const QString& why);
     void PutStartValues(const QString& startZoneText);
     void ApplySettings();
 

@@ -13,13 +13,13 @@
 #include "engine/ChartEngine.h"
 #include "engine/Panchang.h"
 #include "engine/TextHelpers.h"
+#include "report/LeadingNumber.h"
 #include "report/ReportState.h"
 #include "report/UserDialogs.h"
 #include "report/prPreview.h"
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
 #include "shell/EntryLineEdit.h"
-#include "report/LeadingNumber.h"
 #include "shell/PageLists.h"
 #include "shell/ProgramState.h"
 #include "shell/ZonePlaceLists.h"
@@ -79,6 +79,19 @@ bool ReportRequest::Run(int index) {
     ProgramState& st = s_.State;
     const QString title = QString::fromLatin1(kProgramTitle);
     auto tell = [&](const QString& text) { s_.Dialogs.Message(title, text, MessageButtons::Ok); };
+    // Positions the shared recordsets on a person's zone and place; a record removed since it
+    // was chosen is told as an unchosen one.
+    auto seekRecords = [&](int p) {
+        if (!SeekById(s_.CountriesRs, s_.Lists.BoundZone(p))) {
+            tell(QStringLiteral("Please select the Time Zone again for ") + PersonWord(p));
+            return false;
+        }
+        if (!SeekById(s_.PlacesRs, s_.Lists.BoundPlace(p))) {
+            tell(QStringLiteral("Please select the Place again for ") + PersonWord(p));
+            return false;
+        }
+        return true;
+    };
 
     const bool match = w.OptionStrip->currentIndex() == 1;
     const std::vector<int> persons = match ? std::vector<int>{1, 0} : std::vector<int>{0};
@@ -112,14 +125,7 @@ bool ReportRequest::Run(int index) {
                 return false;
             }
             texts[p] = {*date, *time};
-            if (!SeekById(s_.CountriesRs, s_.Lists.BoundZone(p))) {
-                tell(QStringLiteral("Please select the Time Zone again for ") + PersonWord(p));
-                return false;
-            }
-            if (!SeekById(s_.PlacesRs, s_.Lists.BoundPlace(p))) {
-                tell(QStringLiteral("Please select the Place again for ") + PersonWord(p));
-                return false;
-            }
+            if (!seekRecords(p)) return false;
         }
         const std::optional<int16_t> firstYear = WholeNumber(w.txtVFrom->text());
         if (!firstYear) {
@@ -177,14 +183,7 @@ bool ReportRequest::Run(int index) {
         for (int p : persons) {
             BirthData& b = st.Birth;
             b.NativeName = w.txtName[p]->text().toStdString();
-            if (!SeekById(s_.CountriesRs, s_.Lists.BoundZone(p))) {
-                tell(QStringLiteral("Please select the Time Zone again for ") + PersonWord(p));
-                return false;
-            }
-            if (!SeekById(s_.PlacesRs, s_.Lists.BoundPlace(p))) {
-                tell(QStringLiteral("Please select the Place again for ") + PersonWord(p));
-                return false;
-            }
+            if (!seekRecords(p)) return false;
             b.BirthPlaceName = s_.PlacesRs.Text(QStringLiteral("PlaceName")).toStdString();
             SplitAngle(s_.PlacesRs.Text(QStringLiteral("Latitude")), b.LatitudeDeg, b.LatitudeMin,
                        b.LatitudeDir);

@@ -72,24 +72,11 @@ struct Charts {
     }
 };
 
-struct Report {
-    ReportFixture f;
-    TextsFixture texts;
-
-    explicit Report(bool hindi)
-        : f(1.0, hindi), texts(TextsFixture::Source::ProgramFolder, f.style) {
-        f.geometry.LeftMarginTw = 1440;
-        f.geometry.TopMarginTw = 1152;
-        f.context.Lookup = &texts.Lookup();
-        f.context.Texts = &texts.Db();
-    }
-};
-
 TEST(BasicDetailsBuilt, EveryTextFoundAndNoColumnRunsIntoTheNext) {
     constexpr double kGap = 40;  // twips between a text's end and the next column
     Charts charts;
     for (const bool hindi : {false, true}) {
-        Report report(hindi);
+        ProgramTextsReport report(hindi);
         ReportContext& context = report.f.context;
         const double pageRight = report.f.geometry.PageWidth - 720;
         for (size_t i = 0; i < charts.births.size(); ++i) {
@@ -129,7 +116,7 @@ TEST(BasicDetailsRender, SingleAndMatchInBothLanguagesOnThePreview) {
     AddChartAndTablePages(renderers);
 
     for (const bool hindi : {false, true}) {
-        Report report(hindi);
+        ProgramTextsReport report(hindi);
         for (const bool match : {false, true}) {
             const QString name = QString("basic-details-%1-%2")
                                      .arg(match ? "match" : "single", hindi ? "hindi" : "english");

@@ -21,18 +21,11 @@ const char* const kHoroscopeCodes[] = {
     "q", "r", "s", "t", "u", "v", "p1", "p2", "p3", "r1", "r2", "w", "x", "y", "z", "1", "2", "3"};
 const char* const kMatchCodes[] = {"a", "b", "c", "d", "e"};
 
-class Report {
+class Report : public ProgramTextsReport {
   public:
-    ReportFixture f;
-    TextsFixture texts;
     PageRenderers renderers;
 
-    explicit Report(bool hindi)
-        : f(1.0, hindi), texts(TextsFixture::Source::ProgramFolder, f.style) {
-        f.geometry.LeftMarginTw = 1440;
-        f.geometry.TopMarginTw = 1152;
-        f.context.Lookup = &texts.Lookup();
-        f.context.Texts = &texts.Db();
+    explicit Report(bool hindi) : ProgramTextsReport(hindi) {
         f.context.Today = [] { return CivilDate{2026, 12, 31}; };
         AddChartAndTablePages(renderers);
     }

@@ -3,13 +3,13 @@
 // when it is set (to look at them), else to a temporary folder.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include "PagesTestSupport.h"
+#include "RenderTestSupport.h"
 #include "engine/ChartEngine.h"
 #include "pages/PageRenderersFactory.h"
 #include "report/PageDispatcher.h"
@@ -20,29 +20,10 @@
 namespace ostrel {
 namespace {
 
-QString OutputFolder(QTemporaryDir& fallback) {
-    const QString chosen = qEnvironmentVariable("OSTREL_RENDER_DIR");
-    if (chosen.isEmpty()) return fallback.path();
-    QDir().mkpath(chosen);
-    return chosen;
-}
-
-// Dark pixels in a rectangle of the picture given in twips.
-int InkIn(const QImage& image, double dpi, double x, double y, double width, double height) {
-    const double k = dpi / 1440;
-    int ink = 0;
-    for (int py = int(y * k); py < int((y + height) * k) && py < image.height(); ++py) {
-        for (int px = int(x * k); px < int((x + width) * k) && px < image.width(); ++px) {
-            if (qGray(image.pixel(px, py)) < 128) ++ink;
-        }
-    }
-    return ink;
-}
-
 TEST(PlanetPageRender, PreviewPictureAndPdfInBothLanguages) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    const QString folder = OutputFolder(temp);
+    const QString folder = RenderOutputFolder(temp);
     BirthData birth = SampleBirths().front();
     ChartState chart;
     ComputeBirthChart(birth, chart);
@@ -50,12 +31,9 @@ TEST(PlanetPageRender, PreviewPictureAndPdfInBothLanguages) {
     for (const bool hindi : {false, true}) {
         const QString name = hindi ? "hindi" : "english";
         SCOPED_TRACE(name.toStdString());
-        ReportFixture f(1.0, hindi);
-        TextsFixture texts(TextsFixture::Source::ProgramFolder, f.style);
-        f.geometry.LeftMarginTw = 1440;
-        f.geometry.TopMarginTw = 1152;
+        ProgramTextsReport report(hindi);
+        ReportFixture& f = report.f;
         f.context.NativeName = QString::fromStdString(birth.NativeName);
-        f.context.Lookup = &texts.Lookup();
         f.context.Birth = &birth;
         f.context.Chart = &chart;
         PageRenderers renderers;
@@ -88,7 +66,7 @@ TEST(PlanetPageRender, PreviewPictureAndPdfInBothLanguages) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(5).startsWith("%PDF"));
         EXPECT_GT(file.size(), 2000);
-        EXPECT_TRUE(texts.Dialogs().shown.empty());
+        EXPECT_TRUE(report.texts.Dialogs().shown.empty());
     }
 }
 

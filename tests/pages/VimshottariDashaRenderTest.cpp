@@ -25,12 +25,9 @@ TEST(VimshottariDashaRender, BothPagesInBothLanguagesOnThePreview) {
     ComputeBirthChart(birth, chart);
 
     for (const bool hindi : {false, true}) {
-        ReportFixture f(1.0, hindi);
-        TextsFixture texts(TextsFixture::Source::ProgramFolder, f.style);
-        f.geometry.LeftMarginTw = 1440;
-        f.geometry.TopMarginTw = 1152;
+        ProgramTextsReport report(hindi);
+        ReportFixture& f = report.f;
         f.context.NativeName = QString::fromStdString(birth.NativeName);
-        f.context.Lookup = &texts.Lookup();
         f.context.Birth = &birth;
         f.context.Chart = &chart;
         f.context.Today = [] { return CivilDate{2024, 6, 1}; };
@@ -56,7 +53,7 @@ TEST(VimshottariDashaRender, BothPagesInBothLanguagesOnThePreview) {
                             f.geometry.FooterTop * 1440 - lastRowTop - 13 * lh),
                       0);
         }
-        EXPECT_TRUE(texts.Dialogs().shown.empty());
+        EXPECT_TRUE(report.texts.Dialogs().shown.empty());
     }
 }
 

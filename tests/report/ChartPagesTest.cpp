@@ -105,7 +105,7 @@ void AddTitleTexts(ChartFixture& f, const ChartState& chart) {
 
 ChartState SampleChart() {
     ChartState chart;
-    ComputeBirthChart(SampleBirth(), chart);
+    ComputeBirthChart(SampleBirths().front(), chart);
     return chart;
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kDpi = 144;
 constexpr double kPixelTwips = 1440.0 / kDpi;
-constexpr double kLeftMargin = 1440;
-constexpr double kTopMargin = 1152;
+constexpr double kLeftMargin = ProgramTextsReport::kLeftMarginTw;
+constexpr double kTopMargin = ProgramTextsReport::kTopMarginTw;
 // Where the tables above the chart blocks end on their pages, twips.
 constexpr double kNirayanaTableEnd = 5200;
 constexpr double kBhavTableEnd = 5400;
@@ -70,15 +70,13 @@ TEST(ChartRender, PagesInBothStylesAndLanguages) {
                                : temporary.path();
     ASSERT_TRUE(QDir().mkpath(folder));
     ChartState chart;
-    ComputeBirthChart(SampleBirth(), chart);
+    ComputeBirthChart(SampleBirths().front(), chart);
 
     for (bool hindi : {false, true}) {
         for (int16_t style : {int16_t{0}, int16_t{1}}) {
-            ReportFixture f(1.0, hindi);
-            TextsFixture texts(TextsFixture::Source::ProgramFolder, f.style);
-            f.geometry.LeftMarginTw = kLeftMargin;
-            f.geometry.TopMarginTw = kTopMargin;
-            f.context.Lookup = &texts.Lookup();
+            ProgramTextsReport report(hindi);
+            ReportFixture& f = report.f;
+            TextsFixture& texts = report.texts;
             f.context.Chart = &chart;
             f.context.ChartStyle = style;
             for (const PageCase& page : kPages) {

@@ -50,25 +50,6 @@ inline std::vector<RecordedText> NameTexts(const RecordingSurface& s, double num
     return names;
 }
 
-// A birth whose chart the pages are drawn from: Delhi, 15 August 1975, 9:35 zone time.
-inline BirthData SampleBirth() {
-    BirthData b;
-    b.NativeName = "Delhi 1975";
-    b.BirthDay = 15;
-    b.BirthMonth = 8;
-    b.BirthYear = 1975;
-    b.BirthHour = 9;
-    b.BirthMinute = 35;
-    b.LatitudeDeg = 28;
-    b.LatitudeMin = 39;
-    b.LongitudeDeg = 77;
-    b.LongitudeMin = 13;
-    b.ZoneHours = 5.5;
-    b.ZoneMeridian = 82.5;
-    b.TrueRahu = true;
-    return b;
-}
-
 inline const RecordedText* FindText(const RecordingSurface& s, const QString& text) {
     for (const RecordedText& t : s.Texts()) {
         if (t.Text == text) return &t;

@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <optional>
-
-#include "ScriptedDialogs.h"
+#include "TextsFixture.h"
 #include "report/TextLookup.h"
-#include "shell/db/Database.h"
-#include "shell/db/TextsDatabase.h"
 
 namespace ostrel {
 namespace {
@@ -19,41 +13,19 @@ const QString kKey30 = "General Predictions Of A Year";  // longer, stored whole
 class TextLookupTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        const QString path = dir_.filePath("Ostrel-Def.MDB");
-        QFile schema(OSTREL_SOURCE_DIR "/data/schema/texts.sql");
-        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
-        Database::CreateFile(path, QString::fromUtf8(schema.readAll()));
-        db_.emplace(path, TextsSchema());
-        dictionary_.emplace(db_->OpenRecordset(kDictionaryTable));
-        match_.emplace(db_->OpenRecordset(kMatchTable));
-        Add(*dictionary_, "_RAVI", "सूर्य", "Sun");
-        Add(*dictionary_, "GENERAL PREDICTIONS", "सामान्य फलादेश", "General Predictions");
-        Add(*dictionary_, kKey25, "पच्चीस", "Twenty-five");
-        Add(*dictionary_, kKey30.toUpper(), "लंबा", "Long");
-        Add(*dictionary_, "_EMPTY", "", "");
-        Add(*match_, "_VARNA", "वर्ण", "Varna");
-        lookup_.emplace(*dictionary_, *match_, style_, dialogs_);
+        texts_.AddDictionaryText("_RAVI", "सूर्य", "Sun");
+        texts_.AddDictionaryText("GENERAL PREDICTIONS", "सामान्य फलादेश", "General Predictions");
+        texts_.AddDictionaryText(kKey25, "पच्चीस", "Twenty-five");
+        texts_.AddDictionaryText(kKey30.toUpper(), "लंबा", "Long");
+        texts_.AddDictionaryText("_EMPTY", "", "");
+        texts_.AddMatchText("_VARNA", "वर्ण", "Varna");
     }
 
-    static void Add(TableRecordset& rs, const QString& key, const QString& hin,
-                    const QString& eng) {
-        rs.AddNew();
-        rs.SetValue("ID", DictionaryKey(key));
-        rs.SetValue("HIN", hin);
-        rs.SetValue("ENG", eng);
-        rs.Update();
-    }
+    TextLookup& Lookup() { return texts_.Lookup(); }
 
-    TextLookup& Lookup() { return *lookup_; }
-
-    QTemporaryDir dir_;
-    std::optional<Database> db_;
-    std::optional<TableRecordset> dictionary_;
-    std::optional<TableRecordset> match_;
     LanguageStyle style_;
-    ScriptedDialogs dialogs_;
-    std::optional<TextLookup> lookup_;
+    TextsFixture texts_{TextsFixture::Source::EmptySchema, style_};
+    ScriptedDialogs& dialogs_ = texts_.Dialogs();
 };
 
 TEST(DictionaryKey, UpperCasePaddedTo25) {

@@ -1,4 +1,5 @@
-// A texts database for one test, in a temporary folder, and the text lookup on it.
+// A texts database for one test, in a temporary folder, and the text lookup on it; and a report
+// drawn with a copy of the program's own texts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "ReportTestSupport.h"
 #include "ScriptedDialogs.h"
 #include "report/ReportState.h"
 #include "report/TextLookup.h"
@@ -45,11 +47,10 @@ class TextsFixture {
     }
 
     void AddDictionaryText(const QString& key, const QString& hindi, const QString& english) {
-        dictionary_->AddNew();
-        dictionary_->SetValue("ID", DictionaryKey(key));
-        dictionary_->SetValue("HIN", hindi);
-        dictionary_->SetValue("ENG", english);
-        dictionary_->Update();
+        AddText(*dictionary_, key, hindi, english);
+    }
+    void AddMatchText(const QString& key, const QString& hindi, const QString& english) {
+        AddText(*match_, key, hindi, english);
     }
 
     TextLookup& Lookup() { return *lookup_; }
@@ -57,12 +58,39 @@ class TextsFixture {
     ScriptedDialogs& Dialogs() { return dialogs_; }
 
   private:
+    static void AddText(TableRecordset& table, const QString& key, const QString& hindi,
+                        const QString& english) {
+        table.AddNew();
+        table.SetValue("ID", DictionaryKey(key));
+        table.SetValue("HIN", hindi);
+        table.SetValue("ENG", english);
+        table.Update();
+    }
+
     QTemporaryDir dir_;
     std::optional<Database> db_;
     std::optional<TableRecordset> dictionary_;
     std::optional<TableRecordset> match_;
     ScriptedDialogs dialogs_;
     std::optional<TextLookup> lookup_;
+};
+
+// One report in one language with a copy of the program's texts database, at a 1-inch left and
+// 0.8-inch top margin.
+struct ProgramTextsReport {
+    static constexpr double kLeftMarginTw = 1440;
+    static constexpr double kTopMarginTw = 1152;
+
+    explicit ProgramTextsReport(bool hindi)
+        : f(1.0, hindi), texts(TextsFixture::Source::ProgramFolder, f.style) {
+        f.geometry.LeftMarginTw = kLeftMarginTw;
+        f.geometry.TopMarginTw = kTopMarginTw;
+        f.context.Lookup = &texts.Lookup();
+        f.context.Texts = &texts.Db();
+    }
+
+    ReportFixture f;
+    TextsFixture texts;
 };
 
 }  // namespace ostrel
