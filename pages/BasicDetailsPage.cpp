@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/ChartEngine.h"
+#include "engine/Longitudes.h"
 #include "engine/Panchang.h"
 #include "engine/ReferenceTables.h"
 #include "engine/TextHelpers.h"
@@ -33,10 +34,6 @@ constexpr std::array<double, 3> kMatchColumns = {0, 2500, 6000};
 // Rows whose values are typed names, printed small in the English font in either language.
 bool IsNameRow(int row) {
     return row == 0 || row == 4 || row == 5;
-}
-
-int SignOf(double longitude) {
-    return std::clamp(static_cast<int>(std::floor(longitude / 30 + 1)), 1, 12);
 }
 
 // One person's inputs and what the page works out from them.
@@ -229,9 +226,9 @@ QString DetailsRows::Value(int row, const Person& person) {
                 static_cast<int>(std::floor(tropicalSun / 30 + 1)), 12)]);
         }
         case 24:
-            return SignAndLord(SignOf(chart.HouseCusps[1]));
+            return SignAndLord(SignOfLongitude(chart.HouseCusps[1]));
         case 25:
-            return SignAndLord(SignOf(chart.PlanetLongitudes[kMoon]));
+            return SignAndLord(SignOfLongitude(chart.PlanetLongitudes[kMoon]));
         case 26:
             return Text(tables_.NakshatraKeys[nakshatra]) + dash_ +
                    QString::number(person.Panchang[2]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Longitudes.h"
 #include "engine/ReferenceTables.h"
 #include "engine/TextHelpers.h"
 #include "report/DateHelpers.h"
@@ -28,10 +29,6 @@ bool KeepsStoredText(int row) {
     return row == 3 || row == 8 || row == 9 || row == 10;
 }
 
-int SignOf(double longitude) {
-    return std::clamp(static_cast<int>(std::floor(longitude / 30 + 1)), 1, 12);
-}
-
 class ChakraTexts {
   public:
     ChakraTexts(TextLookup& lookup, const ReferenceTables& tables)
@@ -52,7 +49,7 @@ class ChakraTexts {
 
     void FillValues(DetailsCells& cells, int column, const ChakraPerson& person) {
         const auto& longitudes = person.Chart->PlanetLongitudes;
-        const int m = SignOf(longitudes[kMoon]);
+        const int m = SignOfLongitude(longitudes[kMoon]);
         const int n = person.Panchang[3];
         const int p = person.Panchang[2];
         // The Sun's tropical sign: the sidereal Sun plus the ayanamsa in use.

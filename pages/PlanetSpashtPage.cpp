@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/ChartEngine.h"
+#include "engine/Longitudes.h"
 #include "engine/ReferenceTables.h"
 #include "engine/TextHelpers.h"
 #include "report/PageFrame.h"
@@ -28,22 +29,6 @@ constexpr int kFirstMovingRow = 4;       // Lagna, Sun and Moon show no motion
 
 using Row = std::array<QString, kColumns>;
 
-// A longitude in [0, 360).
-double Reduced(double longitude) {
-    while (longitude < 0) longitude += 360;
-    while (longitude >= 360) longitude -= 360;
-    return longitude;
-}
-
-// Whether the body moves backwards over the hour. The two longitudes are compared by their
-// short way round, so a body crossing 0 degrees of Mesh keeps its true direction.
-bool IsRetrograde(double now, double hourLater) {
-    double step = hourLater - now;
-    if (step > 180) step -= 360;
-    if (step < -180) step += 360;
-    return step < 0;
-}
-
 class SpashtTable {
   public:
     SpashtTable(TextLookup& lookup, const ReferenceTables& tables, const LanguageStyle& style)
@@ -55,7 +40,7 @@ class SpashtTable {
         const int body = row == 1 ? int{kLagna} : tables_.TraditionalToStorage[row];
         double longitude = row == 1 ? chart.HouseCusps[1] : chart.PlanetLongitudes[body];
         if (kind == kSayanaKind) longitude += chart.PlanetLongitudes[1];
-        longitude = Reduced(longitude);
+        longitude = ReducedLongitude(longitude);
 
         const int sign = std::clamp(static_cast<int>(std::floor(longitude / 30 + 1)), 1, 12);
         const double nakshatraPart = longitude * 3 / 40;

@@ -33,11 +33,6 @@ void MoveDown(DrawingSurface& target, double twips, const ReportContext& context
     target.SetCurrentY(target.CurrentY() + twips * context.Geometry.OutputScale);
 }
 
-// The dictionary key of a divisional chart's title.
-QString VargaTitleKey(const ChartState& chart, int varga) {
-    return QStringLiteral("DIV") + QLatin1String(chart.ShodashvargaNames[varga]);
-}
-
 // First varga of a divisional chart page, or 0 for a code that names none.
 int FirstVarga(const QString& pageCode) {
     int page = 0;
@@ -51,6 +46,10 @@ int FirstVarga(const QString& pageCode) {
 }
 
 }  // namespace
+
+QString VargaTitleKey(const ChartState& chart, int varga) {
+    return QStringLiteral("DIV") + QLatin1String(chart.ShodashvargaNames[varga]);
+}
 
 void BuildChalit(const std::array<double, 13>& boundaries, const std::array<double, 27>& longitudes,
                  int16_t lagnaSign, SignTable& workTable) {
@@ -126,10 +125,45 @@ void PrintShodashvargaChartPage(DrawingSurface& target, const QString& pageCode,
     }
 }
 
+void PrintMatchChartPage(DrawingSurface& target, ReportContext& context) {
+    const ChartState& boy = Chart(context);
+    if (!context.SecondChart) throw std::logic_error("match chart page without the girl's chart");
+    const ChartState& girl = *context.SecondChart;
+    const ReferenceTables& tables = GetReferenceTables();
+    // Copies, since their work columns are rewritten for the Chandra charts.
+    SignTable boySigns =
+        context.SaptavargaSignsFirst ? *context.SaptavargaSignsFirst : boy.SaptavargaSigns;
+    SignTable girlSigns = girl.SaptavargaSigns;
+
+    SignTable work = boy.SaptavargaSigns;
+    BuildChalit(boy.HouseSandhis, boy.PlanetLongitudes, boySigns[kLagna][kD1], work);
+    DrawChart(target, kWorkChart, Text(context, "_CHALIT"), false, kChartLeft, &work, context);
+    BuildChalit(girl.HouseSandhis, girl.PlanetLongitudes, girlSigns[kLagna][kD1], work);
+    DrawChart(target, kWorkChart, Text(context, "_CHALIT"), false, kChartRightOfLeft, &work,
+              context);
+    MoveDown(target, kPlacedRowStep, context);
+
+    for (SignTable* signs : {&boySigns, &girlSigns}) {
+        SignTable& t = *signs;
+        t[kLagna][kWorkChart] = t[kMoon][kD1];
+        for (int row = 2; row <= 13; ++row) t[row][kWorkChart] = t[row][kD1];
+    }
+    DrawChart(target, kWorkChart, Text(context, "_CHANDRAOSTREL"), false, kChartLeft, &boySigns,
+              context);
+    DrawChart(target, kWorkChart, Text(context, "_CHANDRAOSTREL"), false, kChartRightOfLeft,
+              &girlSigns, context);
+    MoveDown(target, kPlacedRowStep, context);
+
+    const QString navamsa = QLatin1String(tables.SaptavargaNames[kD9]);
+    DrawChart(target, kD9, Text(context, navamsa), true, kChartLeft, &boySigns, context);
+    DrawChart(target, kD9, Text(context, navamsa), true, kChartRightOfLeft, &girlSigns, context);
+}
+
 void AddChartPages(PageRenderers& renderers) {
     renderers.NirayanaChartBlock = PrintNirayanaChartBlock;
     renderers.BhavChalitChartBlock = PrintBhavChalitChartBlock;
     renderers.ShodashvargaChartPage = PrintShodashvargaChartPage;
+    renderers.MatchChartPage = PrintMatchChartPage;
 }
 
 }  // namespace ostrel

@@ -13,6 +13,9 @@
 
 namespace ostrel {
 
+// The dictionary key of a divisional chart's title: "DIV" and the varga's name, varga 1..16.
+QString VargaTitleKey(const ChartState& chart, int varga);
+
 // Fills rows 1..13 of column 0 of workTable: row 1 = lagnaSign, each body j = 2..13 the sign
 // lagnaSign + h - 1 (into 1..12) of the house h whose boundaries hold its longitude.
 // boundaries[1..12]: house cusps or junctions, degrees; house h runs from boundaries[h] to
@@ -35,7 +38,13 @@ void PrintBhavChalitChartBlock(DrawingSurface& target, ReportContext& context);
 void PrintShodashvargaChartPage(DrawingSurface& target, const QString& pageCode,
                                 ReportContext& context);
 
-// Fills the three chart slots and leaves the others as they were.
+// The match-making chart page, the boy on the left and the girl on the right in each row: the
+// bhava chalit charts by their own junctions, the Chandra charts and the navamsa charts. The boy
+// is the live chart with his signs context.SaptavargaSignsFirst (the live chart's when not
+// given), the girl context.SecondChart.
+void PrintMatchChartPage(DrawingSurface& target, ReportContext& context);
+
+// Fills the four chart slots and leaves the others as they were.
 void AddChartPages(PageRenderers& renderers);
 
 }  // namespace ostrel

@@ -1,7 +1,6 @@
 #include "DefaultPrinter.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "report/PrinterSurface.h"
 
@@ -23,13 +22,16 @@ class OwnedPrinterSurface : private OwnedPrinter, public PrinterSurface {
 
 }  // namespace
 
+QPrinterInfo DefaultPrinterInfo() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) return info;
+    const QList<QPrinterInfo> installed = QPrinterInfo::availablePrinters();
+    return installed.isEmpty() ? QPrinterInfo() : installed.front();
+}
+
 std::unique_ptr<DrawingSurface> OpenDefaultPrinter() {
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        const QList<QPrinterInfo> installed = QPrinterInfo::availablePrinters();
-        if (installed.isEmpty()) return nullptr;
-        info = installed.front();
-    }
+    const QPrinterInfo info = DefaultPrinterInfo();
+    if (info.isNull()) return nullptr;
     return std::make_unique<OwnedPrinterSurface>(info);
 }
 

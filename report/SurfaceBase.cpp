@@ -5,11 +5,11 @@
 namespace ostrel {
 
 namespace {
-// The Hindi layouts set 14-point rows 250 twips apart and degree texts in 1000-twip columns;
-// Noto Sans Devanagari at its nominal size is too large for them (rows collide, columns run
-// into each other), so the Hindi face is drawn at this part of the size asked for. The size the
-// pages set and read back is unchanged.
-constexpr double kHindiFaceScale = 0.8;
+// The Hindi layouts set 14-point rows 250 twips apart and degree texts ("01:36:55") in
+// 800-twip columns; Noto Sans Devanagari at its nominal size is far too large for them (rows
+// collide, columns run into each other), so the Hindi face is drawn at this part of the size
+// asked for. The size the pages set and read back is unchanged.
+constexpr double kHindiFaceScale = 0.72;
 }  // namespace
 
 QFont MakeReportFont(const QString& name, double points, bool bold, bool italic, bool underline) {

@@ -8,6 +8,7 @@
 #include "pages/PageRenderersFactory.h"
 #include "report/DefaultPrinter.h"
 #include "report/UserDialogs.h"
+#include "report/frmOptions.h"
 #include "report/prPreview.h"
 #include "shell/EntryLineEdit.h"
 #include "shell/ZonePlaceLists.h"
@@ -35,6 +36,9 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
     if (!env_.Today.Today) env_.Today = SystemClock();
     if (!env_.PrinterPageHeightTwips) env_.PrinterPageHeightTwips = DefaultPrinterPageHeight;
     if (!env_.ShowPreview) env_.ShowPreview = [](prPreview& preview) { preview.ShowModal(); };
+    if (!env_.OpenPrinter) env_.OpenPrinter = OpenDefaultRunPrinter;
+    if (!env_.ShowPrintDialog)
+        env_.ShowPrintDialog = [](frmOptions& dialog) { dialog.ShowModal(); };
     state_.SettingsStore = env_.Settings;
 
     AddChartAndTablePages(renderers_);
@@ -109,7 +113,7 @@ bool OstrelApp::Start() {
     lists_ = new ZonePlaceLists(*window_, *listsDb_, *placesRs_, *countriesRs_, dialogs_);
     request_.emplace(RequestScope{*window_, *lists_, state_, *placesRs_, *countriesRs_, context_,
                                   renderers_, dialogs_, env_.Today, env_.PrinterPageHeightTwips,
-                                  env_.ShowPreview});
+                                  env_.ShowPreview, env_.OpenPrinter, env_.ShowPrintDialog});
 
     QString startZone;
     try {

@@ -10,6 +10,7 @@
 
 #include "report/PageRenderers.h"
 #include "report/ReportContext.h"
+#include "report/RunPrinter.h"
 #include "report/TextLookup.h"
 #include "shell/Clock.h"
 #include "shell/ProgramState.h"
@@ -22,6 +23,7 @@ namespace ostrel {
 class UserDialogs;
 class ZonePlaceLists;
 class frmMain;
+class frmOptions;
 class prPreview;
 
 // What the application takes from the place it runs in.
@@ -34,6 +36,10 @@ struct AppEnvironment {
     std::function<std::optional<double>()> PrinterPageHeightTwips;
     // Shows the filled preview; unset: modally over the main window.
     std::function<void(prPreview&)> ShowPreview;
+    // The printer of a print run; unset: the default printer with the system's printer dialog.
+    RunPrinterOpener OpenPrinter;
+    // Shows the filled print dialog; unset: modally over the main window.
+    std::function<void(frmOptions&)> ShowPrintDialog;
 };
 
 // The birth particulars the form shows at every start.

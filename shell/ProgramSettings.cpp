@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/TextHelpers.h"
-#include "report/UserDialogs.h"
 #include "report/LeadingNumber.h"
+#include "report/UserDialogs.h"
 
 namespace ostrel {
 
@@ -65,6 +65,10 @@ ProgramSettings ReadProgramSettings(const SettingsLocation& location) {
     Read(*store, "Border", s.Border);
     Read(*store, "Border File", s.BorderFile);
     return s;
+}
+
+QString ReadSetting(const SettingsLocation& location, const QString& key, const QString& fallback) {
+    return OpenStore(location)->value(key, fallback).toString();
 }
 
 void SaveSetting(const SettingsLocation& location, const QString& key, const QString& value) {

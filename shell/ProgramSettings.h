@@ -37,6 +37,9 @@ struct ProgramSettings {
 // Reads the keys in the order start-up reads them; a missing key keeps its default.
 ProgramSettings ReadProgramSettings(const SettingsLocation& location);
 
+// One key's stored text, or fallback when the key is missing.
+QString ReadSetting(const SettingsLocation& location, const QString& key, const QString& fallback);
+
 // Writes one key as text.
 void SaveSetting(const SettingsLocation& location, const QString& key, const QString& value);
 

@@ -16,11 +16,13 @@
 #include "report/LeadingNumber.h"
 #include "report/ReportState.h"
 #include "report/UserDialogs.h"
+#include "report/frmOptions.h"
 #include "report/prPreview.h"
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
 #include "shell/EntryLineEdit.h"
 #include "shell/PageLists.h"
+#include "shell/ProgramSettings.h"
 #include "shell/ProgramState.h"
 #include "shell/ZonePlaceLists.h"
 #include "shell/db/TableRecordset.h"
@@ -154,9 +156,25 @@ bool ReportRequest::Run(int index) {
         st.Geometry.OutputScale = toPrinter ? *printerHeight / kDesignPageHeight : 1.0;
         st.Geometry.PageWidth = Int16(st.Geometry.OutputScale * kDesignPageWidth);
         s_.Context.MatchMode = st.MatchMode;
-        // The preview is filled on both roads; only the preview road shows it.
+        // The preview is filled on both roads; only the preview road shows it. The print
+        // dialog loads before its list is filled.
         prPreview preview(s_.Context, s_.Renderers, st.PageCodes, s_.Dialogs, &w);
-        PageList& pageList = toPrinter ? static_cast<PageList&>(printList_) : preview;
+        std::optional<frmOptions> options;
+        if (toPrinter) {
+            const SettingsLocation store = st.SettingsStore;
+            PrintSettingsStore settings{[store](const QString& key, const QString& fallback) {
+                                            return ReadSetting(store, key, fallback);
+                                        },
+                                        [store](const QString& key, const QString& value) {
+                                            SaveSetting(store, key, value);
+                                        }};
+            options.emplace(
+                PrintDialogScope{s_.Context, s_.Renderers, st.PageCodes, s_.Dialogs,
+                                 std::move(settings), [&st] { return st.Varshphal.FromText(); },
+                                 [&st] { return st.Varshphal.YearsText(); }, s_.OpenPrinter},
+                &w);
+        }
+        PageList& pageList = toPrinter ? static_cast<PageList&>(*options) : preview;
 
         // Varshphal fields, Yogini start and the year list.
         st.Varshphal.FromText = [&w] { return w.txtVFrom->text(); };
@@ -248,8 +266,9 @@ bool ReportRequest::Run(int index) {
 
         // Opening.
         if (toPrinter) {
-            for (int row = 0; row < printList_.RowCount(); ++row) printList_.MarkRowSelected(row);
-            printList_.MakeRowCurrent(0);
+            for (int row = 0; row < options->RowCount(); ++row) options->MarkRowSelected(row);
+            options->MakeRowCurrent(0);
+            if (s_.ShowPrintDialog) s_.ShowPrintDialog(*options);
             return true;
         }
         preview.MakeRowCurrent(0);

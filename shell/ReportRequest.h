@@ -1,16 +1,15 @@
 // A report request: the birth particulars of the main window become computed charts, a page
-// list and a language style, and the preview window opens on them (or, on the print road, the
-// request ends once the charts are computed: there is no print dialog yet).
+// list and a language style, and the preview window or the print dialog opens on them.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "report/PageList.h"
 #include "report/PageRenderers.h"
 #include "report/ReportContext.h"
+#include "report/RunPrinter.h"
 
 namespace ostrel {
 
@@ -18,33 +17,10 @@ class TableRecordset;
 class UserDialogs;
 class ZonePlaceLists;
 class frmMain;
+class frmOptions;
 class prPreview;
 struct Clock;
 struct ProgramState;
-
-// The page list of the print road until the print dialog holds it: titles and ticks.
-class PrintPageList : public PageList {
-  public:
-    void Clear() override {
-        titles_.clear();
-        ticked_.clear();
-        current_ = -1;
-    }
-    void AddRow(const QString& title) override {
-        titles_.push_back(title);
-        ticked_.push_back(false);
-    }
-    int RowCount() const override { return static_cast<int>(titles_.size()); }
-    void MarkRowSelected(int row) override { ticked_.at(static_cast<size_t>(row)) = true; }
-    void MakeRowCurrent(int row) override { current_ = row; }
-
-    const std::vector<QString>& Titles() const { return titles_; }
-
-  private:
-    std::vector<QString> titles_;
-    std::vector<bool> ticked_;
-    int current_ = -1;
-};
 
 // What a request reads and writes; everything outlives the request.
 struct RequestScope {
@@ -61,6 +37,10 @@ struct RequestScope {
     std::function<std::optional<double>()> PrinterPageHeightTwips;
     // Shows the filled preview modally over the main window and returns when it closes.
     std::function<void(prPreview&)> ShowPreview;
+    // The printer of a print run; unset: the default printer.
+    RunPrinterOpener OpenPrinter;
+    // Shows the filled print dialog modally over the main window and returns when it closes.
+    std::function<void(frmOptions&)> ShowPrintDialog;
 };
 
 class ReportRequest {
@@ -71,12 +51,8 @@ class ReportRequest {
     // before the output; a message has then told why.
     bool Run(int index);
 
-    // The print road's page list of the last print request.
-    const PrintPageList& PrintList() const { return printList_; }
-
   private:
     RequestScope s_;
-    PrintPageList printList_;
 };
 
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 #include "ChartTestSupport.h"
 #include "engine/ChartEngine.h"
 #include "report/ChartPages.h"
+#include "report/PageDispatcher.h"
 
 namespace ostrel {
 namespace {
@@ -211,6 +212,122 @@ TEST(BhavChalitChartBlock, CuspsOnTheLeftJunctionsOnTheRight) {
     EXPECT_EQ(NumberOfHouseWith(charts[1], "RAVI", 10), 2);  // and in junction house 30..60
     EXPECT_EQ(NumberOfHouseWith(charts[0], "LAGNA", 10), 0);
     EXPECT_DOUBLE_EQ(f.surface.CurrentY(), kEntryY + 500);
+}
+
+// The boy: live signs that must not be read (all 7), saved signs with the Lagna in Vrisha, the
+// Moon in Kark and the navamsa Lagna in Dhanu; junctions from 0, his Sun at 100. The girl: Lagna
+// in Makar, Moon in Meen, navamsa Lagna in Mithun; junctions from 350 (house 1 across 0
+// degrees), her Sun at 5.
+struct Couple {
+    ChartState boy;
+    ChartState girl;
+    SignTable boySigns{};
+
+    Couple() {
+        for (auto& row : boy.SaptavargaSigns) row.fill(7);
+        boySigns[kLagna][1] = 2;
+        for (int body = kSun; body <= kKetu; ++body) boySigns[body][1] = 3;
+        boySigns[kMoon][1] = 4;
+        boySigns[kLagna][4] = 9;
+        boySigns[kSun][4] = 10;
+        boy.HouseSandhis = EvenFrom(0);
+        boy.HouseCusps = EvenFrom(15);  // cusps are not read by this page
+        for (int body = kSun; body <= kPluto; ++body) boy.PlanetLongitudes[body] = 200;
+        boy.PlanetLongitudes[kSun] = 100;
+
+        girl.SaptavargaSigns[kLagna][1] = 10;
+        for (int body = kSun; body <= kKetu; ++body) girl.SaptavargaSigns[body][1] = 11;
+        girl.SaptavargaSigns[kMoon][1] = 12;
+        girl.SaptavargaSigns[kLagna][4] = 3;
+        girl.SaptavargaSigns[kSun][4] = 5;
+        girl.HouseSandhis = EvenFrom(350);
+        for (int body = kSun; body <= kPluto; ++body) girl.PlanetLongitudes[body] = 200;
+        girl.PlanetLongitudes[kSun] = 5;
+    }
+
+    void Into(ReportContext& context) {
+        context.Chart = &boy;
+        context.SecondChart = &girl;
+        context.SaptavargaSignsFirst = &boySigns;
+    }
+};
+
+void AddMatchTitleTexts(ChartFixture& f) {
+    for (const char* key : {"_CHALIT", "_CHANDRAOSTREL", "Navamsa"}) {
+        f.texts.AddDictionaryText(key, key, key);
+    }
+}
+
+TEST(MatchChartPage, ChalitChandraAndNavamsaOfTheBoyLeftAndTheGirlRight) {
+    for (const double scale : {1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        Couple couple;
+        ChartFixture f(kNorthIndianChart, scale);
+        AddMatchTitleTexts(f);
+        couple.Into(f.Context());
+        f.surface.SetCurrentY(kEntryY);
+        PrintMatchChartPage(f.surface, f.Context());
+        EXPECT_TRUE(f.texts.Dialogs().shown.empty());
+
+        const std::vector<DrawnChart> charts = Charts(f.surface);
+        ASSERT_EQ(charts.size(), 6u);
+        const double box = RoundHalfEven(4000 * scale);
+        const double left = RoundHalfEven(1000 * scale);
+        const double numberSize = 10 * scale;
+        const struct {
+            QString title;
+            int house1;  // the sign number of house 1
+            int sun;     // the sign number of the house holding the Sun
+            bool lagnaDrawn;
+        } expected[] = {
+            // His Sun at 100 in junction house 4 from his Vrisha Lagna; hers at 5 in house 1.
+            {"_CHALIT", 2, 5, false},
+            {"_CHALIT", 10, 10, false},
+            // Chandra charts: house 1 is the Moon's sign.
+            {"_CHANDRAOSTREL", 4, 3, false},
+            {"_CHANDRAOSTREL", 12, 11, false},
+            {"Navamsa", 9, 10, true},
+            {"Navamsa", 3, 5, true},
+        };
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const DrawnChart& d = charts[i];
+            EXPECT_EQ(d.title.Text, expected[i].title);
+            EXPECT_NEAR(d.title.Y, kEntryY + (i / 2) * 4300 * scale, 1e-9);
+            const double centre = i % 2 == 0 ? left + box / 2 : left + box + 360 + box / 2;
+            EXPECT_NEAR(d.title.X + d.title.Width / 2, centre, 1e-9);
+            ASSERT_FALSE(d.texts.empty());
+            EXPECT_EQ(d.texts.front().Text.toInt(), expected[i].house1);
+            EXPECT_EQ(NumberOfHouseWith(d, "RAVI", numberSize), expected[i].sun);
+            EXPECT_EQ(NumberOfHouseWith(d, "LAGNA", numberSize) != 0, expected[i].lagnaDrawn);
+        }
+        EXPECT_NEAR(f.surface.CurrentY(), kEntryY + 2 * 4300 * scale, 1e-9);
+    }
+}
+
+TEST(MatchChartPage, DrawnByTheDispatcherInMatchModeUnderTheFrame) {
+    Couple couple;
+    ChartFixture f;
+    AddMatchTitleTexts(f);
+    f.report.geometry.TopMarginTw = 1152;
+    couple.Into(f.Context());
+    PageRenderers renderers;
+    AddChartPages(renderers);
+
+    f.Context().MatchMode = true;
+    for (const char* code : {"c", "Navamsa"}) {
+        RecordingSurface s;
+        PrintReportPage(s, code, false, f.Context(), renderers);
+        const std::vector<DrawnChart> charts = Charts(s);
+        // The frame's bold name line comes first, then the six charts from the top margin.
+        ASSERT_EQ(charts.size(), 7u) << code;
+        EXPECT_EQ(charts[1].title.Text, "_CHALIT");
+        EXPECT_DOUBLE_EQ(charts[1].title.Y, 1152);
+    }
+    RecordingSurface horoscope;
+    f.Context().MatchMode = false;
+    PrintReportPage(horoscope, "Navamsa", false, f.Context(), renderers);
+    EXPECT_TRUE(horoscope.Texts().empty());
 }
 
 }  // namespace

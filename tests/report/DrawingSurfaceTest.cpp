@@ -60,7 +60,7 @@ TEST_F(Surfaces, TextWidthAndHeightAreTheSameOnEveryDevice) {
         }
         const double width = recorder.TextWidth(c.text);
         const double height = recorder.TextHeight(c.text);
-        EXPECT_GT(width, c.points * 20 * c.text.size() / 4) << c.name;  // real glyphs, not empty
+        EXPECT_GT(width, c.points * 20 * c.text.size() / 5) << c.name;  // real glyphs, not empty
         for (DrawingSurface* s : surfaces) {
             EXPECT_EQ(s->TextWidth(c.text), width) << c.name;
             EXPECT_EQ(s->TextHeight(c.text), height) << c.name;

@@ -1,6 +1,6 @@
 // The application on databases built for one test (or copies of the program's own), with a
-// settings file of its own, scripted dialogs, a fixed today, and a preview that is inspected
-// instead of shown modally.
+// settings file of its own, scripted dialogs, a fixed today, and a preview and a print dialog
+// that are inspected instead of shown modally.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 
 #include "DbFixture.h"
 #include "ScriptedDialogs.h"
+#include "report/frmOptions.h"
 #include "report/prPreview.h"
 #include "shell/OstrelApp.h"
 #include "shell/ZonePlaceLists.h"
@@ -99,6 +100,13 @@ class AppTest : public DbFixture {
                 if (onPreview) onPreview(preview);
             };
         }
+        env.ShowPrintDialog = [this](frmOptions& dialog) {
+            ++printDialogsShown;
+            if (onPrintDialog) onPrintDialog(dialog);
+        };
+        env.OpenPrinter = [this]() -> std::unique_ptr<RunPrinter> {
+            return openPrinter ? openPrinter() : nullptr;
+        };
         app = std::make_unique<OstrelApp>(std::move(env), dialogs);
         started = app->Start();
         if (!started) return;
@@ -122,6 +130,11 @@ class AppTest : public DbFixture {
     std::optional<double> printerHeight = 16838;
     int previewsShown = 0;
     std::function<void(prPreview&)> onPreview;
+    int printDialogsShown = 0;
+    // Runs on the filled print dialog instead of showing it.
+    std::function<void(frmOptions&)> onPrintDialog;
+    // The printer a print run opens; unset: none is installed.
+    RunPrinterOpener openPrinter;
     std::unique_ptr<OstrelApp> app;
     bool started = false;
 };

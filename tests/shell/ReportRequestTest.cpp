@@ -2,6 +2,7 @@
 // girl's copies in match making, the page lists and the output values it leaves.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <cmath>
 
 #include "AppTestSupport.h"
@@ -402,10 +403,15 @@ TEST_F(RequestTest, PageListsOfEachModeAndRoad) {
         EXPECT_EQ(State().PageCodes[r.index], QLatin1String(r.code)) << r.index;
     }
 
+    QStringList printed;
+    onPrintDialog = [&](frmOptions& dialog) {
+        printed.clear();
+        for (int i = 0; i < dialog.RowCount(); ++i) printed << dialog.ListBox1->item(i)->text();
+    };
     ClickPrint();
-    EXPECT_EQ(previewsShown, 1);  // the print road shows no window yet
-    const std::vector<QString>& printed = app->Request().PrintList().Titles();
-    ASSERT_EQ(printed.size(), 26u);
+    EXPECT_EQ(previewsShown, 1);  // the print road shows the print dialog instead
+    EXPECT_EQ(printDialogsShown, 1);
+    ASSERT_EQ(printed.size(), 26);
     EXPECT_EQ(printed[21], QStringLiteral("General Predictions"));
     EXPECT_EQ(printed[25], QStringLiteral("Varshphal"));
     const char* groups[] = {"A", "B", "D", "E", "C"};
@@ -419,8 +425,8 @@ TEST_F(RequestTest, PageListsOfEachModeAndRoad) {
     EXPECT_EQ(titles[3], QStringLiteral("Interpretation of Ashta Kootas"));
     EXPECT_EQ(State().PageCodes[4], QStringLiteral("e"));
     ClickPrint();
-    EXPECT_EQ(app->Request().PrintList().Titles().size(), 5u);
-    EXPECT_EQ(app->Request().PrintList().Titles()[4], QStringLiteral("Result"));
+    ASSERT_EQ(printed.size(), 5);
+    EXPECT_EQ(printed[4], QStringLiteral("Result"));
 }
 
 TEST_F(RequestTest, ThePreviewListsTheYearsOfTheLastRequestAndStartsOnTheFirst) {

@@ -1,12 +1,15 @@
 // Renders report pages of a sample chart to PNG files, for looking at them as a user would:
-//   ostrel_renderpages OUTDIR [CODE...]
+//   ostrel_renderpages OUTDIR [--match] [CODE...]
 // Every page is drawn in both chart styles and both languages through the page dispatcher on
-// the preview picture, with the texts database of the program folder.
+// the preview picture, with the texts database of the program folder. --match draws the
+// match-making pages of a sample couple (files "match-<code>-..."), the girl's chart and copies
+// made as a match-making request makes them.
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
 
 #include "engine/ChartEngine.h"
+#include "engine/Panchang.h"
 #include "engine/TextHelpers.h"
 #include "pages/PageRenderersFactory.h"
 #include "report/PageDispatcher.h"
@@ -60,6 +63,24 @@ ostrel::BirthData SampleBirth() {
     return b;
 }
 
+// The boy of the sample couple; the sample native above is the girl.
+ostrel::BirthData SampleBoy() {
+    ostrel::BirthData b = SampleBirth();
+    b.NativeName = "Rohan Mehta";
+    b.SexText = "Male";
+    b.BirthDay = 3;
+    b.BirthMonth = 3;
+    b.BirthYear = 1972;
+    b.BirthHour = 14;
+    b.BirthMinute = 20;
+    b.BirthPlaceName = "Mumbai";
+    b.LatitudeDeg = 19;
+    b.LatitudeMin = 4;
+    b.LongitudeDeg = 72;
+    b.LongitudeMin = 53;
+    return b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,13 +88,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        QTextStream(stderr) << "usage: ostrel_renderpages OUTDIR [CODE...]\n";
+        QTextStream(stderr) << "usage: ostrel_renderpages OUTDIR [--match] [CODE...]\n";
         return 2;
     }
     const QString outDir = args[1];
     QDir().mkpath(outDir);
     QStringList codes = args.mid(2);
-    if (codes.isEmpty()) codes = {"a", "b", "d", "g", "h", "i", "j", "m", "n"};
+    const bool matchMode = codes.removeAll(QStringLiteral("--match")) > 0;
+    if (codes.isEmpty()) {
+        codes = matchMode ? QStringList{"a", "b", "c"}
+                          : QStringList{"a", "b", "d", "g", "h", "i", "j", "m", "n"};
+    }
 
     using namespace ostrel;
     RegisterReportFonts();
@@ -83,9 +108,16 @@ int main(int argc, char** argv) {
     TableRecordset match = texts.OpenRecordset(kMatchTable);
     ConsoleDialogs dialogs;
 
-    const BirthData birth = SampleBirth();
+    // In match making the girl is computed first and copied, then the boy stays live.
+    const BirthData girl = SampleBirth();
+    ChartState girlChart;
+    ComputeBirthChart(girl, girlChart);
+    const SunTimes girlSunTimes = ComputeSunriseSunset(girl, girlChart);
+    const PanchangValues girlPanchang = ComputePanchang(girlChart);
+    const BirthData birth = matchMode ? SampleBoy() : girl;
     ChartState chart;
     ComputeBirthChart(birth, chart);
+    const auto boySigns = chart.SaptavargaSigns;
     PageRenderers renderers;
     AddChartAndTablePages(renderers);
 
@@ -107,14 +139,24 @@ int main(int argc, char** argv) {
             context.Chart = &chart;
             context.Texts = &texts;
             context.ChartStyle = style;
+            if (matchMode) {
+                context.MatchMode = true;
+                context.SecondName = QString::fromStdString(girl.NativeName);
+                context.SecondBirth = &girl;
+                context.SecondChart = &girlChart;
+                context.SecondSunTimes = &girlSunTimes;
+                context.SecondPanchang = &girlPanchang;
+                context.SaptavargaSignsFirst = &boySigns;
+            }
             context.Today = [] { return CivilDate{2026, 12, 31}; };
             for (const QString& code : codes) {
                 PreviewSurface preview(96);
                 preview.Clear();
                 PrintReportPage(preview, code, false, context, renderers);
-                const QString name = QString("%1/%2-%3-%4.png")
-                                         .arg(outDir, code, style == 0 ? "north" : "south",
-                                              hindi ? "hindi" : "english");
+                const QString name =
+                    QString("%1/%2%3-%4-%5.png")
+                        .arg(outDir, matchMode ? "match-" : "", code,
+                             style == 0 ? "north" : "south", hindi ? "hindi" : "english");
                 preview.Image().save(name);
             }
         }

@@ -1,0 +1,29 @@
+#include "Longitudes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ChartEngine.h"
+
+namespace ostrel {
+
+double ReducedLongitude(double longitude) {
+    while (longitude < 0) longitude += 360;
+    while (longitude >= 360) longitude -= 360;
+    return longitude;
+}
+
+int SignOfLongitude(double longitude) {
+    const double wrapped = RealMod(longitude, 360);
+    if (!(wrapped >= 0 && wrapped < 360)) return 1;  // NaN, or a value rounding up to 360
+    return std::clamp(static_cast<int>(std::floor(wrapped / 30)) + 1, 1, 12);
+}
+
+bool IsRetrograde(double now, double hourLater) {
+    double step = hourLater - now;
+    if (step > 180) step -= 360;
+    if (step < -180) step += 360;
+    return step < 0;
+}
+
+}  // namespace ostrel

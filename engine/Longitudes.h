@@ -1,0 +1,16 @@
+// Small readings of a longitude shared by the pages.
+#pragma once
+
+namespace ostrel {
+
+// A longitude brought into [0, 360).
+double ReducedLongitude(double longitude);
+
+// The sign 1..12 of a longitude in degrees; any value is wrapped first, NaN reads as Mesh.
+int SignOfLongitude(double longitude);
+
+// Whether a body moves backwards between two longitudes an hour apart, compared the short way
+// round, so that a body crossing 0 degrees of Mesh keeps its true direction.
+bool IsRetrograde(double now, double hourLater);
+
+}  // namespace ostrel

@@ -1,0 +1,82 @@
+#include "TaraChakra.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/ReferenceTables.h"
+#include "engine/TextHelpers.h"
+#include "report/PrintPrimitives.h"
+#include "report/TextLookup.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kTaras = 9;
+constexpr int kRows = 3;
+constexpr double kTitleGap = 1000;     // twips under the table above, scaled
+constexpr double kColumnPitch = 1000;  // twips, scaled
+constexpr int kEnglishNameLength = 10;
+
+}  // namespace
+
+QString TaraKey(int tara) {
+    return QStringLiteral("TARA") + QString::number(tara);
+}
+
+int TaraNakshatra(int janma, int tara, int row) {
+    int n = janma + (tara - 1) + kTaras * row;
+    while (n > 27) n -= 27;
+    return n;
+}
+
+void PrintTaraChakra(DrawingSurface& target, int32_t y, ReportContext& context) {
+    if (!context.Lookup || !context.Chart) {
+        throw std::logic_error("tara chakra without a chart or a text lookup");
+    }
+    TextLookup& lookup = *context.Lookup;
+    const ReferenceTables& tables = GetReferenceTables();
+    const PageGeometry& geometry = context.Geometry;
+    const LanguageStyle& style = context.Style;
+    const double scale = geometry.OutputScale;
+    const auto columnX = [&](int k) {
+        return static_cast<int32_t>(
+            RoundHalfEven((geometry.LeftMarginTw + kColumnPitch * k) * scale));
+    };
+
+    const double moon = context.Chart->PlanetLongitudes[kMoon];
+    const int janma = std::clamp(static_cast<int>(std::floor(moon * 3 / 40 + 1)), 1, 27);
+
+    const QString title = lookup.LookupText(QStringLiteral("TARACHAKRA"));
+    std::array<QString, kTaras> heads;
+    for (int k = 0; k < kTaras; ++k) heads[k] = lookup.LookupText(TaraKey(k + 1));
+    std::array<std::array<QString, kTaras>, kRows> names;
+    for (int r = 0; r < kRows; ++r) {
+        for (int k = 0; k < kTaras; ++k) {
+            QString name = lookup.LookupText(tables.NakshatraKeys[TaraNakshatra(janma, k + 1, r)]);
+            if (!style.HindiText) name = name.left(kEnglishNameLength);
+            names[r][k] = name;
+        }
+    }
+
+    y += static_cast<int32_t>(RoundHalfEven(kTitleGap * scale));
+    auto titleY = static_cast<int16_t>(y);
+    PrintPageTitle(title, target, titleY, geometry, style);
+    target.SetFontSize((style.TextFontSize - 1) * scale);
+    // The names sit one line under the title's top, not under its advanced y.
+    y += style.LineHeight;
+
+    target.SetFontBold(true);
+    for (int k = 0; k < kTaras; ++k) PrintAt(target, columnX(k), y, heads[k]);
+    target.SetFontBold(false);
+    y += 2 * style.LineHeight;
+
+    for (const auto& row : names) {
+        for (int k = 0; k < kTaras; ++k) PrintAt(target, columnX(k), y, row[k]);
+        y += style.LineHeight;
+    }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,490 @@
+#include "frmOptions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStylePainter>
+#include <QTabBar>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/TextHelpers.h"
+#include "report/LeadingNumber.h"
+#include "report/PageDispatcher.h"
+#include "report/PrintRun.h"
+#include "report/Twips.h"
+#include "report/UserDialogs.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kMarginBoxWidth = 645;
+constexpr int kMarginBoxHeight = 330;
+constexpr int kMarginBoxTop = 480;
+constexpr double kFooterTopLowest = 10;  // inches from the top of the sheet
+constexpr double kFooterTopHighest = 11.5;
+constexpr double kMarginHighest = 2;  // inches
+constexpr int kPaperPrinterDefault = 2;
+
+QString InchesText(double twips) {
+    return QString::fromStdString(NumberText(twips / kTwipsPerInch));
+}
+
+// Twips rounded halves to even; a typed value beyond the 16-bit range is held at its end.
+double Int16Twips(double inches) {
+    const double twips = inches * kTwipsPerInch;
+    if (std::isnan(twips)) return 0;
+    constexpr double lo = std::numeric_limits<int16_t>::min();
+    constexpr double hi = std::numeric_limits<int16_t>::max();
+    return std::clamp(RoundHalfEven(twips), lo, hi);
+}
+
+// A push button whose caption wraps onto as many lines as the button's height allows.
+class WrappingButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        const int inset = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+        style()->drawItemText(&p, rect().adjusted(inset, inset, -inset, -inset),
+                              Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text(), QPalette::ButtonText);
+    }
+};
+
+// Names the control and puts it at its place (pixels) in its parent.
+template <typename Widget>
+Widget* Placed(Widget* widget, const char* name, const QRect& place) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(place);
+    return widget;
+}
+
+}  // namespace
+
+frmOptions::frmOptions(PrintDialogScope scope, QWidget* parent)
+    : QDialog(parent), s_(std::move(scope)) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Print..."));
+    // Twip sizes were laid out for a small dialog font.
+    QFont uiFont = font();
+    uiFont.setPointSizeF(8);
+    setFont(uiFont);
+    dpi_ = logicalDpiY();
+
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->addTab(QStringLiteral("&Modules"));
+    TabStrip1->addTab(QStringLiteral("&Paper Settings"));
+    TabStrip1->setDrawBase(false);
+    TabStrip1->setExpanding(false);
+    const QRect strip = Twips(240, 240, 7455, 5415);
+    const int tabHeight = TabStrip1->sizeHint().height();
+    TabStrip1->setGeometry(strip.x(), strip.y(), strip.width(), tabHeight);
+    // The tab strip's page area: a raised panel joined to the tabs.
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("TabStrip1Panel"));
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    panel->setGeometry(strip.x(), strip.y() + tabHeight - 1, strip.width(),
+                       strip.height() - tabHeight + 1);
+    panel->lower();
+
+    BuildPageTab();
+    BuildPaperTab();
+    BuildButtons();
+
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+    connect(ListBox1, &QListWidget::itemChanged, this, [this] { ListBox1_Click(); });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1_Click(); });
+    for (int i = 0; i < 3; ++i) {
+        connect(mnuSelection[i], &QAction::triggered, this, [this, i] { mnuSelection_Click(i); });
+    }
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ListBox1->viewport()->installEventFilter(this);
+    for (QLineEdit* box : {txtLMargin, txtTMargin, txtFooterTop}) box->installEventFilter(this);
+
+    setFixedSize(TwipsToPixels(kDesignWidth, dpi_), TwipsToPixels(kDesignHeight, dpi_));
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) move(screen->availableGeometry().center() - rect().center());
+
+    TabStrip1_Click();
+    Form_Load();
+}
+
+frmOptions::~frmOptions() = default;
+
+void frmOptions::BuildPageTab() {
+    frmPages = Placed(new QGroupBox(QStringLiteral(" Page Selection && Modules "), this),
+                      "frmPages", Twips(480, 720, 6975, 3375));
+    ListBox1 = Placed(new QListWidget(frmPages), "ListBox1", Twips(240, 360, 6525, 1635));
+
+    // A sunken separator: a dark line with a white one under it.
+    const QColor colours[2] = {palette().color(QPalette::Dark), Qt::white};
+    for (int i = 0; i < 2; ++i) {
+        const QRect r = Twips(120, 2140 + 20 * i, 6735, 15);
+        Line1[i] = Placed(new QFrame(frmPages), i == 0 ? "Line1_0" : "Line1_1",
+                          QRect(r.x(), r.y(), r.width(), 1));
+        Line1[i]->setAutoFillBackground(true);
+        QPalette line = Line1[i]->palette();
+        line.setColor(QPalette::Window, colours[i]);
+        Line1[i]->setPalette(line);
+    }
+
+    Label3 = Placed(new QLabel(QStringLiteral("Pages Selected"), frmPages), "Label3",
+                    Twips(240, 2280, 780, 975));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    selectedPages =
+        Placed(new QPlainTextEdit(frmPages), "selectedPages", Twips(1080, 2280, 4095, 975));
+    selectedPages->setReadOnly(true);
+    selectedPages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdSaveSettings =
+        Placed(new WrappingButton(QStringLiteral("&Save Page Selection as new Module"), frmPages),
+               "cmdSaveSettings", Twips(5280, 2280, 1455, 975));
+    cmdSaveSettings->setToolTip(QStringLiteral("Save as module"));
+
+    frmModules = Placed(new QGroupBox(QStringLiteral(" Modules "), this), "frmModules",
+                        Twips(480, 4200, 6975, 1215));
+    moduleList = Placed(new QListWidget(frmModules), "moduleList", Twips(240, 360, 6495, 645));
+
+    pageSelection = new QMenu(this);
+    pageSelection->setObjectName(QStringLiteral("pageSelection"));
+    const char* selection[] = {"&Select All", "&Unselect All", "&Invert Selection"};
+    for (int i = 0; i < 3; ++i) mnuSelection[i] = pageSelection->addAction(selection[i]);
+}
+
+void frmOptions::BuildPaperTab() {
+    frmPageSetup = Placed(new QGroupBox(QStringLiteral(" Paper Settings "), this), "frmPageSetup",
+                          Twips(480, 720, 6975, 4695));
+
+    Frame3 = Placed(new QGroupBox(QStringLiteral(" Border/ Background "), frmPageSetup), "Frame3",
+                    Twips(240, 360, 6495, 2895));
+    BorderList = Placed(new QListWidget(Frame3), "BorderList", Twips(240, 360, 3015, 1815));
+    borderPreview = Placed(new QLabel(Frame3), "borderPreview", Twips(3480, 360, 2775, 2295));
+    borderPreview->setFrameStyle(QFrame::Box | QFrame::Plain);
+    borderPreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    chkPrint = Placed(new QCheckBox(QStringLiteral("Print?"), Frame3), "chkPrint",
+                      Twips(240, 2280, 735, 375));
+    chkPrint->setToolTip(QStringLiteral("Select Checkbox to print border"));
+    Command1 = Placed(new QPushButton(QStringLiteral("&Import"), Frame3), "Command1",
+                      Twips(2400, 2280, 810, 375));
+    Command1->setToolTip(QStringLiteral("Click here to change the border"));
+
+    fraSample1 = Placed(new QGroupBox(QStringLiteral(" Margins (in Inches) "), frmPageSetup),
+                        "fraSample1", Twips(240, 3360, 6495, 975));
+    struct Box {
+        QLabel*& label;
+        const char* caption;
+        const char* labelName;
+        QLineEdit*& box;
+        const char* boxName;
+        int left;
+    };
+    const Box boxes[] = {{Label1, "Left", "Label1", txtLMargin, "txtLMargin", 1320},
+                         {Label2, "Top", "Label2", txtTMargin, "txtTMargin", 3480},
+                         {Label6, "Footer Top", "Label6", txtFooterTop, "txtFooterTop", 5640}};
+    for (const Box& b : boxes) {
+        // Each caption ends just before its box.
+        b.label = Placed(new QLabel(QLatin1String(b.caption), fraSample1), b.labelName,
+                         Twips(b.left - 1140, kMarginBoxTop, 1080, kMarginBoxHeight));
+        b.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        b.box = Placed(new QLineEdit(fraSample1), b.boxName,
+                       Twips(b.left, kMarginBoxTop, kMarginBoxWidth, kMarginBoxHeight));
+        b.box->setMaxLength(10);
+    }
+
+    subMenu = new QMenu(this);
+    subMenu->setObjectName(QStringLiteral("subMenu"));
+    mnuRename = subMenu->addAction(QStringLiteral("&Rename"));
+    mnuDelete = subMenu->addAction(QStringLiteral("&Delete"));
+}
+
+void frmOptions::BuildButtons() {
+    Frame1 = Placed(new QGroupBox(QStringLiteral(" &Paper Type "), this), "Frame1",
+                    Twips(240, 5760, 3495, 855));
+    const char* captions[] = {"&Pre-Printed", "&A4", "&Printer Default"};
+    const char* names[] = {"PaperType_0", "PaperType_1", "PaperType_2"};
+    const int lefts[] = {120, 1380, 1995};
+    const int widths[] = {1215, 570, 1440};
+    for (int i = 0; i < 3; ++i) {
+        PaperType[i] = Placed(new QRadioButton(QLatin1String(captions[i]), Frame1), names[i],
+                              Twips(lefts[i], 360, widths[i], 330));
+    }
+    PaperType[0]->setChecked(true);
+
+    cmdOK = Placed(new QPushButton(QStringLiteral("&Print"), this), "cmdOK",
+                   Twips(6240, 5760, 1455, 375));
+    cmdOK->setToolTip(QStringLiteral("Click here to print"));
+    cmdOK->setDefault(true);
+    cmdCancel = Placed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel",
+                       Twips(6240, 6240, 1455, 375));
+    cmdCancel->setToolTip(QStringLiteral("Click here to cancel"));
+}
+
+void frmOptions::Form_Load() {
+    const PageGeometry& g = s_.Context.Geometry;
+    txtLMargin->setText(InchesText(g.LeftMarginTw));
+    txtTMargin->setText(InchesText(g.TopMarginTw));
+    txtFooterTop->setText(QString::fromStdString(NumberText(g.FooterTop)));
+    const QString border = s_.Settings.Read
+                               ? s_.Settings.Read(QStringLiteral("Border"), QStringLiteral("1"))
+                               : QStringLiteral("1");
+    s_.Context.Frame.PrintBorder = LeadingNumber(border) == 1;
+    chkPrint->setChecked(s_.Context.Frame.PrintBorder);
+    // A stored paper type that names no button keeps the design's choice.
+    if (g.PaperTypeIndex >= 0 && g.PaperTypeIndex < 3)
+        PaperType[g.PaperTypeIndex]->setChecked(true);
+}
+
+void frmOptions::Clear() {
+    ListBox1->clear();
+}
+
+void frmOptions::AddRow(const QString& title) {
+    const QSignalBlocker quiet(ListBox1);
+    auto* item = new QListWidgetItem(title, ListBox1);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+}
+
+int frmOptions::RowCount() const {
+    return ListBox1->count();
+}
+
+void frmOptions::MarkRowSelected(int row) {
+    SetRowSelected(row, true);
+}
+
+void frmOptions::MakeRowCurrent(int row) {
+    {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(row);
+    }
+    ListBox1_Click();
+}
+
+bool frmOptions::RowSelected(int row) const {
+    const QListWidgetItem* item = ListBox1->item(row);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void frmOptions::SetRowSelected(int row, bool selected) {
+    if (QListWidgetItem* item = ListBox1->item(row)) {
+        item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+int frmOptions::CurrentRow() const {
+    return ListBox1->currentRow();
+}
+
+void frmOptions::TabStrip1_Click() {
+    const bool pages = TabStrip1->currentIndex() == 0;
+    for (QWidget* frame : {static_cast<QWidget*>(frmModules), static_cast<QWidget*>(frmPages)}) {
+        frame->setEnabled(pages);
+        frame->setVisible(pages);
+    }
+    frmPageSetup->setVisible(!pages);
+    frmPageSetup->setEnabled(!pages);
+}
+
+void frmOptions::ListBox1_Click() {
+    QStringList titles;
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        if (RowSelected(row)) titles << ListBox1->item(row)->text();
+    }
+    selectedPages->setPlainText(titles.join(QStringLiteral(", ")));
+}
+
+void frmOptions::ListBox1_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
+    if (button == Qt::RightButton) pageSelection->popup(globalPos);
+}
+
+void frmOptions::mnuSelection_Click(int index) {
+    const int remembered = ListBox1->currentRow();
+    {
+        const QSignalBlocker quiet(ListBox1);
+        for (int row = 0; row < ListBox1->count(); ++row) {
+            SetRowSelected(row, index == 0 ? true : index == 1 ? false : !RowSelected(row));
+        }
+    }
+    MakeRowCurrent(remembered);
+}
+
+void frmOptions::txtFooterTop_LostFocus() {
+    const double inches = LeadingNumber(txtFooterTop->text());
+    if (inches < kFooterTopLowest || inches > kFooterTopHighest) {
+        txtFooterTop->setText(QStringLiteral("10.21"));
+    }
+}
+
+void frmOptions::txtLMargin_LostFocus() {
+    const double inches = LeadingNumber(txtLMargin->text());
+    if (inches < 0 || inches > kMarginHighest) {
+        txtLMargin->setText(InchesText(s_.Context.Geometry.LeftMarginTw));
+    }
+}
+
+void frmOptions::txtTMargin_LostFocus() {
+    const double inches = LeadingNumber(txtTMargin->text());
+    if (inches < 0 || inches > kMarginHighest) {
+        txtTMargin->setText(InchesText(s_.Context.Geometry.TopMarginTw));
+    }
+}
+
+void frmOptions::cmdOK_Click() {
+    ReportContext& c = s_.Context;
+    PageGeometry& g = c.Geometry;
+    for (int i = 0; i < 3; ++i) {
+        if (PaperType[i]->isChecked()) {
+            g.PaperTypeIndex = static_cast<int16_t>(i);
+            break;
+        }
+    }
+    SaveSetting(QStringLiteral("Paper Type"), QString::number(g.PaperTypeIndex));
+    c.Frame.PrintBorder = chkPrint->isChecked();
+    g.FooterTop = LeadingNumber(txtFooterTop->text());
+    // The texts are saved as typed: a box still being edited was not checked.
+    SaveSetting(QStringLiteral("Left Margin"), txtLMargin->text());
+    SaveSetting(QStringLiteral("Top Margin"), txtTMargin->text());
+    const bool trueRahu = c.Birth && c.Birth->TrueRahu;
+    SaveSetting(QStringLiteral("True Rahu"), trueRahu ? QStringLiteral("1") : QStringLiteral("0"));
+    SaveSetting(QStringLiteral("Border"),
+                c.Frame.PrintBorder ? QStringLiteral("1") : QStringLiteral("0"));
+    // With no row of the border list current, the border of the settings stays chosen.
+    if (const QListWidgetItem* border = BorderList->currentItem())
+        c.Frame.BorderFile = border->text().toStdString();
+    SaveSetting(QStringLiteral("Border File"), QString::fromStdString(c.Frame.BorderFile));
+    SaveSetting(QStringLiteral("Footer Top Margin"), txtFooterTop->text());
+    g.LeftMarginTw = Int16Twips(LeadingNumber(txtLMargin->text()));
+    g.TopMarginTw = Int16Twips(LeadingNumber(txtTMargin->text()));
+
+    const QString title = QString::fromLatin1(kProgramTitle);
+    std::unique_ptr<RunPrinter> printer =
+        s_.OpenPrinter ? s_.OpenPrinter() : OpenDefaultRunPrinter();
+    if (!printer) {
+        s_.Dialogs.Message(
+            title, QStringLiteral("No printer is installed, so the report cannot be printed."),
+            MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    // Cancelling the printer dialog keeps this dialog open; the settings stay saved.
+    if (!printer->Setup(QStringLiteral("Page Setup"), this)) return;
+    DrawingSurface& surface = printer->Surface();
+    if (g.PaperTypeIndex != kPaperPrinterDefault) surface.SelectA4();
+
+    c.Run.PageStarted = false;
+    try {
+        const int rows = std::min(ListBox1->count(), kPageCodeCells);
+        for (int row = 0; row < rows; ++row) {
+            if (RowSelected(row)) PrintRow(surface, s_.Codes[static_cast<size_t>(row)]);
+        }
+    } catch (const std::exception& error) {
+        // The pages drawn so far still go out, so that the printer is not left mid-document.
+        s_.Dialogs.Message(title, QString::fromUtf8(error.what()), MessageButtons::Ok,
+                           MessageIcon::Critical);
+    }
+    surface.EndDoc();
+    accept();
+}
+
+void frmOptions::PrintRow(DrawingSurface& printer, const QString& code) {
+    ReportContext& c = s_.Context;
+    if (code != QLatin1String(kVarshphalGroupCode)) {
+        for (const QString& page : RowPages(code)) {
+            PrintReportPage(printer, page, true, c, s_.Renderers);
+        }
+        return;
+    }
+    const std::optional<VarshphalYears> years =
+        ReadVarshphalYears(s_.FirstYearText ? s_.FirstYearText() : QString(),
+                           s_.YearsText ? s_.YearsText() : QString());
+    if (!years) {
+        s_.Dialogs.Message(QString::fromLatin1(kProgramTitle),
+                           QStringLiteral("The Varshphal pages are not printed: the first year and "
+                                          "the number of years (0 to 255) must be whole numbers."),
+                           MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    for (int n = 1; n <= years->Count; ++n) {
+        c.Run.VarshphalYear = static_cast<int16_t>(years->First + n - 1);
+        for (const QString& page : RowPages(code)) {
+            PrintReportPage(printer, page, true, c, s_.Renderers);
+        }
+    }
+}
+
+void frmOptions::cmdCancel_Click() {
+    reject();
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event) {
+    // Esc prints, as the print button does: it is the cancel button as well.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdOK_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            // The right button leaves the current row where it is.
+            ListBox1_MouseDown(mouse->button(), mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Another window or a menu taking the focus for a while is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason) {
+            if (watched == txtFooterTop) txtFooterTop_LostFocus();
+            if (watched == txtLMargin) txtLMargin_LostFocus();
+            if (watched == txtTMargin) txtTMargin_LostFocus();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QRect frmOptions::Twips(int left, int top, int width, int height) const {
+    return TwipRect(left, top, width, height, dpi_);
+}
+
+void frmOptions::SaveSetting(const QString& key, const QString& value) const {
+    if (s_.Settings.Save) s_.Settings.Save(key, value);
+}
+
+}  // namespace ostrel

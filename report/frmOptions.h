@@ -1,0 +1,140 @@
+// The print dialog: the pages of the report as a check list, the paper settings, and the print
+// run that sends the ticked pages to the printer.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "report/PageList.h"
+#include "report/PageRenderers.h"
+#include "report/ReportContext.h"
+#include "report/RunPrinter.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+
+namespace ostrel {
+
+class UserDialogs;
+
+// The program's settings section, by key, as the dialog reads it when it opens and writes it
+// when it prints.
+struct PrintSettingsStore {
+    std::function<QString(const QString& key, const QString& fallback)> Read;
+    std::function<void(const QString& key, const QString& value)> Save;
+};
+
+// What the dialog works on; the references must outlive it.
+struct PrintDialogScope {
+    ReportContext& Context;  // geometry, frame and run state; Birth gives the node choice
+    const PageRenderers& Renderers;
+    const PageCodes& Codes;  // cell i: the code of row i of the list
+    UserDialogs& Dialogs;
+    PrintSettingsStore Settings;
+    // The main window's first annual-chart year and number of years, read as the run reaches
+    // the annual-chart row.
+    std::function<QString()> FirstYearText;
+    std::function<QString()> YearsText;
+    RunPrinterOpener OpenPrinter;  // unset: the default printer
+};
+
+// Layout values are twips (1440 per inch), shown at the window's logical dpi. The lists of
+// saved page modules and of border pictures start empty.
+class frmOptions : public QDialog, public PageList {
+    Q_OBJECT
+  public:
+    static constexpr int kDesignWidth = 7935;  // client area, twips
+    static constexpr int kDesignHeight = 6780;
+
+    // Loads the dialog: margins, footer top, border flag and paper type from the program state
+    // and the settings.
+    explicit frmOptions(PrintDialogScope scope, QWidget* parent = nullptr);
+    ~frmOptions() override;
+
+    // The page list (ListBox1): a ticked row is selected for printing.
+    void Clear() override;
+    void AddRow(const QString& title) override;
+    int RowCount() const override;
+    void MarkRowSelected(int row) override;
+    void MakeRowCurrent(int row) override;
+
+    bool RowSelected(int row) const;
+    void SetRowSelected(int row, bool selected);
+    int CurrentRow() const;
+
+    // Modal over the owner given at construction; returns when the dialog closes.
+    int ShowModal() { return exec(); }
+
+    // Handlers of the controls, run by the widgets and callable directly.
+    void TabStrip1_Click();
+    void ListBox1_Click();
+    void ListBox1_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    void mnuSelection_Click(int index);  // 0 select all, 1 unselect all, 2 invert
+    void txtFooterTop_LostFocus();
+    void txtLMargin_LostFocus();
+    void txtTMargin_LostFocus();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    QTabBar* TabStrip1 = nullptr;
+    QGroupBox* frmPages = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QLabel* Label3 = nullptr;  // "Pages Selected"
+    QPlainTextEdit* selectedPages = nullptr;
+    QPushButton* cmdSaveSettings = nullptr;
+    std::array<QFrame*, 2> Line1{};  // the dark and the white line of a sunken separator
+    QGroupBox* frmModules = nullptr;
+    QListWidget* moduleList = nullptr;
+    QGroupBox* frmPageSetup = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QListWidget* BorderList = nullptr;
+    QLabel* borderPreview = nullptr;
+    QCheckBox* chkPrint = nullptr;
+    QPushButton* Command1 = nullptr;  // "&Import"
+    QGroupBox* fraSample1 = nullptr;
+    QLabel* Label1 = nullptr;  // "Left"
+    QLineEdit* txtLMargin = nullptr;
+    QLabel* Label2 = nullptr;  // "Top"
+    QLineEdit* txtTMargin = nullptr;
+    QLabel* Label6 = nullptr;  // "Footer Top"
+    QLineEdit* txtFooterTop = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QRadioButton*, 3> PaperType{};  // Pre-Printed, A4, Printer Default
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QMenu* subMenu = nullptr;
+    QAction* mnuRename = nullptr;
+    QAction* mnuDelete = nullptr;
+    QMenu* pageSelection = nullptr;
+    std::array<QAction*, 3> mnuSelection{};
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildPageTab();
+    void BuildPaperTab();
+    void BuildButtons();
+    void Form_Load();
+    QRect Twips(int left, int top, int width, int height) const;
+    void SaveSetting(const QString& key, const QString& value) const;
+    // Prints the pages of one row of the list.
+    void PrintRow(DrawingSurface& printer, const QString& code);
+
+    PrintDialogScope s_;
+    double dpi_;
+};
+
+}  // namespace ostrel
