@@ -7,7 +7,9 @@
 #include "pages/MaitriPage.h"
 #include "pages/MatchPlanetPage.h"
 #include "pages/PlanetSpashtPage.h"
+#include "pages/SadeSatiPage.h"
 #include "pages/ShodashvargaPage.h"
+#include "pages/SudarshanChakra.h"
 #include "pages/VimshottariDasha.h"
 #include "pages/YoginiDasha.h"
 #include "report/ChartPages.h"
@@ -25,6 +27,8 @@ void AddChartAndTablePages(PageRenderers& renderers) {
     renderers.YoginiDasha = PrintYoginiDasha;
     renderers.BhavSpashtPage = PrintBhavSpashtPage;
     renderers.ShodashvargaPage = PrintShodashvargaPage;
+    renderers.SudarshanChakra = PrintSudarshanChakra;
+    renderers.SadeSatiPage = PrintSadeSatiPage;
     AddChartPages(renderers);
 }
 

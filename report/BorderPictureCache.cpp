@@ -12,8 +12,13 @@ double DotsPerInch(int dotsPerMeter) {
 }  // namespace
 
 void BorderPictureCache::Load(const QString& path) {
+    if (path.isEmpty()) {
+        picture_ = QImage();
+        sizeTwips_ = QSizeF();
+        return;
+    }
     QImage loaded;
-    if (path.isEmpty() || !loaded.load(path)) return;
+    if (!loaded.load(path)) return;
     picture_ = loaded;
     sizeTwips_ = QSizeF(loaded.width() * 1440 / DotsPerInch(loaded.dotsPerMeterX()),
                         loaded.height() * 1440 / DotsPerInch(loaded.dotsPerMeterY()));

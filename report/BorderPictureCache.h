@@ -10,7 +10,7 @@ namespace ostrel {
 class BorderPictureCache {
   public:
     // Loads the file (any format Qt reads). When it cannot be read, the picture loaded before
-    // (if any) stays.
+    // (if any) stays. An empty path means no border is chosen and drops the picture.
     void Load(const QString& path);
 
     bool HasPicture() const { return !picture_.isNull(); }

@@ -32,6 +32,8 @@ struct ReportContext {
     double YoginiStart = 0;  // decimal year (year + month / 12 + day / 360) of the Yogini page
     TextLookup* Lookup = nullptr;
     Database* Texts = nullptr;  // the open texts database, for the queries of the pages
+    // The folder of the files that lie beside the program; empty: the running program's own.
+    QString ProgramDir;
 
     const BirthData* Birth = nullptr;  // the native, or the boy
     const ChartState* Chart = nullptr;

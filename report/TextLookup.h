@@ -27,6 +27,9 @@ class TextLookup {
     // The same on "Match", the language of the report alone choosing the column.
     QString LookupMatchText(const QString& key, bool silent = false);
 
+    // Where the report's messages go: pages with texts of their own tell the user the same way.
+    UserDialogs& Dialogs() const { return dialogs_; }
+
   private:
     QString Lookup(TableRecordset& table, const QString& key, bool silent, bool hindi);
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,9 +33,12 @@
 #include <utility>
 
 #include "engine/TextHelpers.h"
+#include "report/BorderList.h"
 #include "report/LeadingNumber.h"
 #include "report/PageDispatcher.h"
+#include "report/PageModules.h"
 #include "report/PrintRun.h"
+#include "report/TextLinesFile.h"
 #include "report/Twips.h"
 #include "report/UserDialogs.h"
 
@@ -48,6 +53,7 @@ constexpr double kFooterTopLowest = 10;  // inches from the top of the sheet
 constexpr double kFooterTopHighest = 11.5;
 constexpr double kMarginHighest = 2;  // inches
 constexpr int kPaperPrinterDefault = 2;
+constexpr int kPaperSettingsTab = 1;
 
 QString InchesText(double twips) {
     return QString::fromStdString(NumberText(twips / kTwipsPerInch));
@@ -130,7 +136,23 @@ frmOptions::frmOptions(PrintDialogScope scope, QWidget* parent)
     }
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    ListBox1->viewport()->installEventFilter(this);
+    connect(cmdSaveSettings, &QPushButton::clicked, this, [this] { cmdSaveSettings_Click(); });
+    // Choosing a module, by mouse or keyboard, applies it; a click on the module already chosen
+    // applies it again. A click that chose the row has applied it already.
+    connect(moduleList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ChosenRow(moduleList) < 0) return;
+        moduleApplied_ = true;
+        moduleList_Click();
+    });
+    connect(moduleList, &QListWidget::itemClicked, this, [this] {
+        if (!std::exchange(moduleApplied_, false)) moduleList_Click();
+    });
+    connect(BorderList, &QListWidget::itemSelectionChanged, this, [this] { BorderList_Click(); });
+    connect(mnuRename, &QAction::triggered, this, [this] { mnuRename_Click(); });
+    connect(mnuDelete, &QAction::triggered, this, [this] { mnuDelete_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    for (QListWidget* list : {ListBox1, moduleList, BorderList})
+        list->viewport()->installEventFilter(this);
     for (QLineEdit* box : {txtLMargin, txtTMargin, txtFooterTop}) box->installEventFilter(this);
 
     setFixedSize(TwipsToPixels(kDesignWidth, dpi_), TwipsToPixels(kDesignHeight, dpi_));
@@ -253,6 +275,12 @@ void frmOptions::BuildButtons() {
 
 void frmOptions::Form_Load() {
     const PageGeometry& g = s_.Context.Geometry;
+    LoadModules();
+    const QString borderFile =
+        s_.Settings.Read ? s_.Settings.Read(QStringLiteral("Border File"), QStringLiteral("-1"))
+                         : QStringLiteral("-1");
+    s_.Context.Frame.BorderFile = borderFile.toStdString();
+    LoadBorders();
     txtLMargin->setText(InchesText(g.LeftMarginTw));
     txtTMargin->setText(InchesText(g.TopMarginTw));
     txtFooterTop->setText(QString::fromStdString(NumberText(g.FooterTop)));
@@ -381,9 +409,10 @@ void frmOptions::cmdOK_Click() {
     SaveSetting(QStringLiteral("True Rahu"), trueRahu ? QStringLiteral("1") : QStringLiteral("0"));
     SaveSetting(QStringLiteral("Border"),
                 c.Frame.PrintBorder ? QStringLiteral("1") : QStringLiteral("0"));
-    // With no row of the border list current, the border of the settings stays chosen.
-    if (const QListWidgetItem* border = BorderList->currentItem())
-        c.Frame.BorderFile = border->text().toStdString();
+    // No chosen row clears the border: the frame then paints none.
+    const int borderRow = ChosenRow(BorderList);
+    c.Frame.BorderFile =
+        borderRow >= 0 ? BorderList->item(borderRow)->text().toStdString() : std::string();
     SaveSetting(QStringLiteral("Border File"), QString::fromStdString(c.Frame.BorderFile));
     SaveSetting(QStringLiteral("Footer Top Margin"), txtFooterTop->text());
     g.LeftMarginTw = Int16Twips(LeadingNumber(txtLMargin->text()));
@@ -448,6 +477,226 @@ void frmOptions::cmdCancel_Click() {
     reject();
 }
 
+QString frmOptions::ModuleFile() const {
+    return PageModuleFilePath(s_.ProgramDir, s_.Context.MatchMode);
+}
+
+QString frmOptions::BorderFilePath() const {
+    return BorderListFilePath(s_.ProgramDir);
+}
+
+int frmOptions::ChosenRow(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    // A list that takes the focus makes its first row current without choosing it.
+    return item && item->isSelected() ? list->row(item) : -1;
+}
+
+void frmOptions::ShowMessage(const QString& text) {
+    s_.Dialogs.Message(QString::fromLatin1(kProgramTitle), text, MessageButtons::Ok,
+                       MessageIcon::None);
+}
+
+void frmOptions::TellFileError(const QString& path, const QString& why, bool reading) {
+    const QString what = reading ? QStringLiteral("%1 could not be read: %2")
+                                 : QStringLiteral("%1 could not be written: %2");
+    s_.Dialogs.Message(QString::fromLatin1(kProgramTitle),
+                       what.arg(QDir::toNativeSeparators(path), why), MessageButtons::Ok,
+                       MessageIcon::Exclamation);
+}
+
+void frmOptions::LoadModules() {
+    const QString path = ModuleFile();
+    const PageModulesRead read = ReadPageModules(path);
+    if (!read.Error.isEmpty()) TellFileError(path, read.Error, true);
+    const QSignalBlocker quiet(moduleList);
+    for (const PageModule& m : read.Modules) moduleList->addItem(m.Name);
+}
+
+void frmOptions::cmdSaveSettings_Click() {
+    const std::optional<QString> typed = s_.Dialogs.InputBox(
+        QStringLiteral("Save Module..."), QStringLiteral("Enter Module Name..."));
+    if (!typed || typed->isEmpty()) return;
+    const QString path = ModuleFile();
+    // The file is read afresh and written whole, so a module saved elsewhere is not lost.
+    PageModulesRead read = ReadPageModules(path);
+    if (!read.Error.isEmpty()) {
+        TellFileError(path, read.Error, true);
+        return;
+    }
+    const PageModule added{OneLine(*typed),
+                           PageSelectionString(s_.Codes, ListBox1->count(),
+                                               [this](int row) { return RowSelected(row); })};
+    read.Modules.push_back(added);
+    if (const QString error = WritePageModules(path, read.Modules); !error.isEmpty()) {
+        TellFileError(path, error, false);
+        return;
+    }
+    const QSignalBlocker quiet(moduleList);
+    moduleList->addItem(added.Name);
+}
+
+void frmOptions::moduleList_Click() {
+    const int row = ChosenRow(moduleList);
+    if (row < 0) return;
+    const QString path = ModuleFile();
+    const PageModulesRead read = ReadPageModules(path);
+    if (!read.Error.isEmpty()) {
+        TellFileError(path, read.Error, true);
+        return;
+    }
+    if (row >= static_cast<int>(read.Modules.size())) return;
+    {
+        const QSignalBlocker quiet(ListBox1);
+        ApplyPageSelection(read.Modules[static_cast<size_t>(row)].Selection, s_.Codes,
+                           ListBox1->count(),
+                           [this](int r, bool selected) { SetRowSelected(r, selected); });
+    }
+    MakeRowCurrent(0);
+}
+
+void frmOptions::moduleList_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
+    if (button != Qt::RightButton || ChosenRow(moduleList) < 0) return;
+    mnuRename->setVisible(true);
+    mnuRename->setEnabled(true);
+    subMenu->popup(globalPos);
+}
+
+bool frmOptions::RewriteModule(int row, const std::optional<QString>& newName) {
+    const QString path = ModuleFile();
+    PageModulesRead read = ReadPageModules(path);
+    if (!read.Error.isEmpty()) {
+        TellFileError(path, read.Error, true);
+        return false;
+    }
+    if (row >= static_cast<int>(read.Modules.size())) return false;
+    const auto at = read.Modules.begin() + row;
+    if (newName)
+        at->Name = *newName;
+    else
+        read.Modules.erase(at);
+    if (const QString error = WritePageModules(path, read.Modules); !error.isEmpty()) {
+        TellFileError(path, error, false);
+        return false;
+    }
+    return true;
+}
+
+void frmOptions::mnuRename_Click() {
+    const int row = ChosenRow(moduleList);
+    if (row < 0) return;
+    const std::optional<QString> typed =
+        s_.Dialogs.InputBox(QStringLiteral("Rename module"),
+                            QStringLiteral("Enter new module name"), moduleList->item(row)->text());
+    if (!typed || typed->isEmpty()) {
+        ShowMessage(QStringLiteral("Empty module name not allowed!"));
+        return;
+    }
+    const QString name = OneLine(*typed);
+    if (RewriteModule(row, name)) moduleList->item(row)->setText(name);
+}
+
+void frmOptions::mnuDelete_Click() {
+    if (TabStrip1->currentIndex() == kPaperSettingsTab) {
+        const int row = ChosenRow(BorderList);
+        if (row < 0) return;
+        const QSignalBlocker quiet(BorderList);
+        QListWidgetItem* removed = BorderList->takeItem(row);
+        if (!ReWriteModuleList()) {
+            BorderList->insertItem(row, removed);
+            BorderList->setCurrentRow(row);
+            return;
+        }
+        delete removed;
+        // Nothing is chosen afterwards: printing now clears the border.
+        BorderList->setCurrentRow(-1);
+        BorderList->clearSelection();
+        borderPreview->clear();
+        return;
+    }
+    const int row = ChosenRow(moduleList);
+    if (row < 0 || !RewriteModule(row, std::nullopt)) return;
+    const QSignalBlocker quiet(moduleList);
+    delete moduleList->takeItem(row);
+    moduleList->setCurrentRow(-1);
+    moduleList->clearSelection();
+}
+
+void frmOptions::LoadBorders() {
+    const QString path = BorderFilePath();
+    const BorderListLoad load = LoadBorderList(
+        path, QString::fromStdString(s_.Context.Frame.BorderFile), BorderPictureExists);
+    if (!load.Error.isEmpty()) TellFileError(path, load.Error, true);
+    for (int i = 0; i < load.MissingChosen; ++i)
+        ShowMessage(QStringLiteral("Warning! Border file can't be found."));
+    {
+        const QSignalBlocker quiet(BorderList);
+        BorderList->addItems(load.Listed);
+    }
+    if (load.Chosen >= 0) BorderList->setCurrentRow(load.Chosen);
+}
+
+void frmOptions::BorderList_Click() {
+    const int row = ChosenRow(BorderList);
+    if (row < 0) return;
+    BorderPictureCache picture;
+    picture.Load(BorderList->item(row)->text());
+    // A file that cannot be loaded leaves the preview as it was.
+    if (!picture.HasPicture()) return;
+    const QSizeF twips = picture.SizeTwips();
+    const QSize natural(qRound(twips.width() * dpi_ / kTwipsPerInch),
+                        qRound(twips.height() * dpi_ / kTwipsPerInch));
+    // At its natural size, not stretched: the box shows its top left part.
+    borderPreview->setPixmap(QPixmap::fromImage(picture.Picture().scaled(
+        natural.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+void frmOptions::BorderList_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
+    if (ChosenRow(BorderList) < 0) return;
+    BorderList->setFocus(Qt::MouseFocusReason);
+    if (button != Qt::RightButton) return;
+    mnuRename->setVisible(false);
+    subMenu->popup(globalPos);
+}
+
+void frmOptions::Command1_Click() {
+    const QString file = s_.Dialogs.OpenFileName(
+        QStringLiteral("Select Border/Background File..."), QString(),
+        QStringLiteral("Supported Graphics Files (*.jpg *.bmp *.jpeg *.gif *.wmf)"));
+    if (file.isEmpty()) return;
+    QStringList listed;
+    for (int row = 0; row < BorderList->count(); ++row) listed << BorderList->item(row)->text();
+    if (const int row = BorderRow(listed, file); row >= 0) {
+        ShowMessage(QStringLiteral("File already in list!"));
+        BorderList->setCurrentRow(row);
+        return;
+    }
+    if (OneLine(file) != file) {
+        // One path a line: this one would come back as two names of no file.
+        TellFileError(BorderFilePath(), QStringLiteral("the picture's name holds a line break"),
+                      false);
+        return;
+    }
+    {
+        const QSignalBlocker quiet(BorderList);
+        BorderList->addItem(file);
+    }
+    if (!ReWriteModuleList()) {
+        const QSignalBlocker quiet(BorderList);
+        delete BorderList->takeItem(BorderList->count() - 1);
+    }
+}
+
+bool frmOptions::ReWriteModuleList() {
+    QStringList paths;
+    for (int row = 0; row < BorderList->count(); ++row) paths << BorderList->item(row)->text();
+    const QString path = BorderFilePath();
+    if (const QString error = WriteBorderList(path, paths); !error.isEmpty()) {
+        TellFileError(path, error, false);
+        return false;
+    }
+    return true;
+}
+
 void frmOptions::keyPressEvent(QKeyEvent* event) {
     // Esc prints, as the print button does: it is the cancel button as well.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -458,12 +707,24 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->globalPosition().toPoint();
+        if (watched == moduleList->viewport()) moduleApplied_ = false;
+        // The right button leaves the chosen row where it is: the menus work on that row.
         if (mouse->button() == Qt::RightButton) {
-            // The right button leaves the current row where it is.
-            ListBox1_MouseDown(mouse->button(), mouse->globalPosition().toPoint());
-            return true;
+            if (watched == ListBox1->viewport()) {
+                ListBox1_MouseDown(mouse->button(), at);
+                return true;
+            }
+            if (watched == moduleList->viewport()) {
+                moduleList_MouseDown(mouse->button(), at);
+                return true;
+            }
+            if (watched == BorderList->viewport()) {
+                BorderList_MouseDown(mouse->button(), at);
+                return true;
+            }
         }
     }
     if (event->type() == QEvent::FocusOut) {

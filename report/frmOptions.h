@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "report/PageList.h"
 #include "report/PageRenderers.h"
@@ -47,10 +48,14 @@ struct PrintDialogScope {
     std::function<QString()> FirstYearText;
     std::function<QString()> YearsText;
     RunPrinterOpener OpenPrinter;  // unset: the default printer
+    // The program folder, which holds the page module files and the border list; empty: none,
+    // so both lists stay empty and nothing can be saved.
+    QString ProgramDir;
 };
 
-// Layout values are twips (1440 per inch), shown at the window's logical dpi. The lists of
-// saved page modules and of border pictures start empty.
+// Layout values are twips (1440 per inch), shown at the window's logical dpi. The page modules
+// of the current mode and the border list are read from the program folder when it loads; a
+// change to either is written at once.
 class frmOptions : public QDialog, public PageList {
     Q_OBJECT
   public:
@@ -86,6 +91,20 @@ class frmOptions : public QDialog, public PageList {
     void txtTMargin_LostFocus();
     void cmdOK_Click();
     void cmdCancel_Click();
+    void cmdSaveSettings_Click();  // saves the ticked rows as a new module
+    void moduleList_Click();       // applies the chosen module
+    void moduleList_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    void mnuRename_Click();
+    void mnuDelete_Click();  // a border on the paper tab, else a module
+    void BorderList_Click();
+    void BorderList_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    void Command1_Click();  // imports a border picture
+    // Rewrites the border list file from the rows of BorderList; false, after a message, when
+    // the file could not be written.
+    bool ReWriteModuleList();
+
+    // The row the user chose in a list (current and selected); -1 none.
+    static int ChosenRow(const QListWidget* list);
 
     QTabBar* TabStrip1 = nullptr;
     QGroupBox* frmPages = nullptr;
@@ -128,6 +147,14 @@ class frmOptions : public QDialog, public PageList {
     void BuildPaperTab();
     void BuildButtons();
     void Form_Load();
+    void LoadModules();
+    void LoadBorders();
+    QString ModuleFile() const;
+    QString BorderFilePath() const;
+    // Rewrites the module file with record row renamed, or left out when newName is unset.
+    bool RewriteModule(int row, const std::optional<QString>& newName);
+    void TellFileError(const QString& path, const QString& why, bool reading);
+    void ShowMessage(const QString& text);
     QRect Twips(int left, int top, int width, int height) const;
     void SaveSetting(const QString& key, const QString& value) const;
     // Prints the pages of one row of the list.
@@ -135,6 +162,7 @@ class frmOptions : public QDialog, public PageList {
 
     PrintDialogScope s_;
     double dpi_;
+    bool moduleApplied_ = false;  // the press of the click under way chose and applied a module
 };
 
 }  // namespace ostrel

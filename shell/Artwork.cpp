@@ -132,6 +132,35 @@ void PaintBannerPicture(QPainter& painter, const QRectF& area) {
     painter.drawLine(QPointF(text.left(), rule), QPointF(area.right() - h * 0.2, rule));
 }
 
+void PaintBoxPicture(QPainter& painter, const QRectF& area) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintBackground(painter, area);
+    const double w = area.width();
+    const double h = area.height();
+    const double cx = area.center().x();
+    const double side = qMin(w * 0.74, h * 0.54);
+    const double chartY = area.top() + h * 0.47;
+    PaintSun(painter, QPointF(area.left() + w * 0.24, area.top() + h * 0.11), side * 0.07);
+    PaintCrescent(painter, QPointF(area.left() + w * 0.76, area.top() + h * 0.11), side * 0.09);
+    PaintChartMotif(painter, CentredSquare(QPointF(cx, chartY), side));
+    const double star = qMax(1.5, side * 0.02);
+    PaintStar(painter, QPointF(area.left() + w * 0.5, area.top() + h * 0.08), star);
+    PaintStar(painter, QPointF(area.left() + w * 0.08, area.top() + h * 0.5), star);
+    PaintStar(painter, QPointF(area.left() + w * 0.92, area.top() + h * 0.42), star);
+
+    QFont title(QStringLiteral("Serif"));
+    title.setStyleHint(QFont::Serif);
+    title.setBold(true);
+    title.setPixelSize(qMax(8, qRound(h * 0.075)));
+    painter.setFont(title);
+    painter.setPen(kIndigo);
+    const QRectF name(area.left(), chartY + side / 2 + h * 0.04, w, h * 0.12);
+    painter.drawText(name, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Ostrel"));
+    painter.setPen(QPen(kSaffron, qMax(1.0, h / 200)));
+    const double rule = name.bottom() + h * 0.01;
+    painter.drawLine(QPointF(cx - w * 0.3, rule), QPointF(cx + w * 0.3, rule));
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {

@@ -19,6 +19,10 @@ void PaintSidePicture(QPainter& painter, const QRectF& area);
 // The small picture under the buttons: a sun-and-moon glyph with the program's name.
 void PaintBannerPicture(QPainter& painter, const QRectF& area);
 
+// The program's picture in the about and splash boxes: sun and moon over a chart, the name
+// beneath.
+void PaintBoxPicture(QPainter& painter, const QRectF& area);
+
 QIcon ProgramIcon();
 
 // A bordered picture control that paints itself at the screen's resolution.

@@ -1,21 +1,34 @@
 #include "shell/OstrelApp.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <array>
 
 #include "pages/PageRenderersFactory.h"
+#include "predictions/PredictionPagesFactory.h"
 #include "report/DefaultPrinter.h"
 #include "report/UserDialogs.h"
 #include "report/frmOptions.h"
 #include "report/prPreview.h"
 #include "shell/EntryLineEdit.h"
+#include "shell/FileMenu.h"
+#include "shell/HelpViewer.h"
+#include "shell/TimeZones.h"
 #include "shell/ZonePlaceLists.h"
 #include "shell/db/DbError.h"
 #include "shell/db/PlacesDatabase.h"
 #include "shell/db/TextsDatabase.h"
+#include "shell/frmAbout.h"
 #include "shell/frmMain.h"
+#include "shell/frmPlaces.h"
+#include "shell/frmSettings.h"
+#include "shell/frmSplash.h"
 
 namespace ostrel {
 
@@ -39,9 +52,34 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
     if (!env_.OpenPrinter) env_.OpenPrinter = OpenDefaultRunPrinter;
     if (!env_.ShowPrintDialog)
         env_.ShowPrintDialog = [](frmOptions& dialog) { dialog.ShowModal(); };
+    if (!env_.ShowBox) env_.ShowBox = [](QDialog& box) { box.exec(); };
+    if (!env_.ShowSplash) {
+        env_.ShowSplash = [](frmSplash& splash) {
+            splash.show();
+            splash.repaint();
+        };
+    }
+    if (!env_.ShowHelp) {
+        env_.ShowHelp = [](HelpViewer& viewer) {
+            viewer.show();
+            viewer.raise();
+            viewer.activateWindow();
+        };
+    }
+    if (!env_.ShowPrinterSetup) {
+        env_.ShowPrinterSetup = [this](QPrinter& printer, const QString& title) {
+            QPrintDialog dialog(&printer, window_.get());
+            dialog.setWindowTitle(title);
+            dialog.exec();
+        };
+    }
+    if (!env_.ShowPlacesEditor)
+        env_.ShowPlacesEditor = [](frmPlaces& editor) { editor.ShowModal(); };
+    if (!env_.ShowTimeZones) env_.ShowTimeZones = [](TimeZones& editor) { editor.ShowModal(); };
     state_.SettingsStore = env_.Settings;
 
     AddChartAndTablePages(renderers_);
+    AddPredictionPages(renderers_);
 
     context_.Birth = &state_.Birth;
     context_.Chart = &state_.Chart;
@@ -60,6 +98,13 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
     window_->onUnload = [this](bool& cancel) { Unload(cancel); };
     QObject::connect(window_.get(), &frmMain::outputRequested, window_.get(),
                      [this](int index) { RequestReport(index); });
+    QObject::connect(window_->mnuSettings, &QAction::triggered, window_.get(),
+                     [this] { mnuSettings_Click(); });
+    QObject::connect(window_->mnuHelpAbout, &QAction::triggered, window_.get(),
+                     [this] { mnuHelpAbout_Click(); });
+    QObject::connect(window_->Help, &QAction::triggered, window_.get(), [this] { Help_Click(); });
+    QObject::connect(window_->mnuFilePageSetup, &QAction::triggered, window_.get(),
+                     [this] { mnuFilePageSetup_Click(); });
 }
 
 OstrelApp::~OstrelApp() {
@@ -100,8 +145,18 @@ bool OstrelApp::CannotStart(const QString& why) {
 
 bool OstrelApp::Start() {
     const QDir folder(env_.ProgramDir);
-    // No splash box: start-up takes well under a second.
-    state_.HelpFile = folder.filePath(QStringLiteral("Ostrel.HLP"));
+    {
+        // The splash box closes again at once: the rest of start-up is quick.
+        frmSplash splash;
+        env_.ShowSplash(splash);
+        splash.setCursor(Qt::WaitCursor);
+        state_.HelpFile = folder.filePath(QStringLiteral("Ostrel.HLP"));
+        splash.unsetCursor();
+        splash.StatusText->moveCursor(QTextCursor::End);
+        splash.StatusText->insertPlainText(QStringLiteral("\nLoading..."));
+        splash.hide();
+        splash.close();
+    }
     if (QCoreApplication::instance())
         QCoreApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
 
@@ -111,9 +166,14 @@ bool OstrelApp::Start() {
     context_.Lookup = &*lookup_;
     context_.Texts = textsDb_.get();
     lists_ = new ZonePlaceLists(*window_, *listsDb_, *placesRs_, *countriesRs_, dialogs_);
+    ConnectFileMenu();
+    lists_->ShowPlacesEditor = [this](int) { OpenPlacesEditor(); };
+    QObject::connect(window_->mnuLatLong, &QAction::triggered, window_.get(),
+                     [this] { mnuLatLong_Click(); });
     request_.emplace(RequestScope{*window_, *lists_, state_, *placesRs_, *countriesRs_, context_,
                                   renderers_, dialogs_, env_.Today, env_.PrinterPageHeightTwips,
-                                  env_.ShowPreview, env_.OpenPrinter, env_.ShowPrintDialog});
+                                  env_.ShowPreview, env_.OpenPrinter, env_.ShowPrintDialog,
+                                  env_.ProgramDir});
 
     QString startZone;
     try {
@@ -203,9 +263,77 @@ void OstrelApp::Unload(bool& cancel) {
                 w.cmbRahuKetu->currentIndex() == 0 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void OstrelApp::ConnectFileMenu() {
+    using Handler = void (*)(const FileMenuScope&);
+    const std::pair<QAction*, Handler> items[] = {{window_->mnuFileNew, mnuFileNew_Click},
+                                                  {window_->mnuFileOpen, mnuFileOpen_Click},
+                                                  {window_->mnuFileSave, mnuFileSave_Click},
+                                                  {window_->mnuFileSaveAs, mnuFileSaveAs_Click}};
+    for (const auto& [action, handler] : items) {
+        QObject::connect(action, &QAction::triggered, window_.get(), [this, handler = handler] {
+            handler(FileMenuScope{*window_, *lists_, dialogs_, env_.Today, state_.CurrentFile});
+        });
+    }
+}
+
 bool OstrelApp::RequestReport(int index) {
     if (!request_) return false;
     return request_->Run(index);
+}
+
+void OstrelApp::mnuSettings_Click() {
+    frmSettings box(state_.Frame, state_.SettingsStore, window_.get());
+    env_.ShowBox(box);
+}
+
+void OstrelApp::mnuHelpAbout_Click() {
+    frmAbout box(window_.get());
+    env_.ShowBox(box);
+}
+
+void OstrelApp::Help_Click() {
+    if (!helpViewer_) helpViewer_ = new HelpViewer(window_.get());
+    if (OpenHelpContents(state_.HelpFile, window_->windowTitle(), *helpViewer_, dialogs_))
+        env_.ShowHelp(*helpViewer_);
+}
+
+void OstrelApp::mnuFilePageSetup_Click() {
+    if (!setupPrinter_) {
+        const QPrinterInfo info = DefaultPrinterInfo();
+        setupPrinter_ = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                      : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    env_.ShowPrinterSetup(*setupPrinter_, QStringLiteral("Page Setup"));
+}
+
+void OstrelApp::OpenPlacesEditor() {
+    // A zone box naming no zone left nothing to edit the places of.
+    if (!countriesRs_->HasCurrent()) return;
+    frmPlaces editor(*placesRs_, *countriesRs_, dialogs_, window_.get());
+    env_.ShowPlacesEditor(editor);
+}
+
+void OstrelApp::mnuLatLong_Click() {
+    if (!placesDb_) return;
+    {
+        TimeZones editor(ZoneEditorScope{*placesDb_, *countriesRs_, *placesRs_, dialogs_,
+                                         QString::fromLatin1(kStartZone)},
+                         window_.get());
+        env_.ShowTimeZones(editor);
+    }
+    // Added, renamed and deleted zones reach the lists; a deleted zone leaves its boxes empty.
+    const std::array<QString, 2> zones{lists_->BoundZone(0), lists_->BoundZone(1)};
+    const std::array<QString, 2> places{lists_->BoundPlace(0), lists_->BoundPlace(1)};
+    try {
+        lists_->LoadZones();
+    } catch (const DbError& error) {
+        dialogs_.Message(QString::fromLatin1(kProgramTitle), QString::fromStdString(error.what()));
+        return;
+    }
+    for (int p = 0; p < 2; ++p) {
+        lists_->SetBoundZone(p, zones[p]);
+        lists_->SetBoundPlace(p, places[p]);
+    }
 }
 
 }  // namespace ostrel

@@ -18,12 +18,19 @@
 #include "shell/db/Database.h"
 #include "shell/db/TableRecordset.h"
 
+class QDialog;
+class QPrinter;
+
 namespace ostrel {
 
+class HelpViewer;
 class UserDialogs;
 class ZonePlaceLists;
 class frmMain;
 class frmOptions;
+class frmSplash;
+class frmPlaces;
+class TimeZones;
 class prPreview;
 
 // What the application takes from the place it runs in.
@@ -40,6 +47,20 @@ struct AppEnvironment {
     RunPrinterOpener OpenPrinter;
     // Shows the filled print dialog; unset: modally over the main window.
     std::function<void(frmOptions&)> ShowPrintDialog;
+    // Shows a small box (owner details, about) over the main window; unset: modally.
+    std::function<void(QDialog&)> ShowBox;
+    // Shows the splash box without waiting for it; unset: shown and painted at once. Start-up
+    // closes it again before it opens the databases.
+    std::function<void(frmSplash&)> ShowSplash;
+    // Shows the help viewer holding the help file; unset: beside the main window, raised.
+    std::function<void(HelpViewer&)> ShowHelp;
+    // The printer dialog of Print Setup on the program's printer; unset: the system's printer
+    // dialog, modal over the main window. Its answer is not needed: cancel changes nothing.
+    std::function<void(QPrinter&, const QString& title)> ShowPrinterSetup;
+    // Show the places editor ("*" beside a place list) and the time-zone editor (menu "&Time
+    // Zones"); unset: modally over the main window.
+    std::function<void(frmPlaces&)> ShowPlacesEditor;
+    std::function<void(TimeZones&)> ShowTimeZones;
 };
 
 // The birth particulars the form shows at every start.
@@ -68,6 +89,14 @@ class OstrelApp {
     // A preview (0) or print (1) request; false when it ended before the output.
     bool RequestReport(int index);
 
+    // The menu commands of the small boxes: owner details, about, help and printer setup.
+    void mnuSettings_Click();
+    void mnuHelpAbout_Click();
+    void Help_Click();
+    void mnuFilePageSetup_Click();
+    // The time-zone editor; afterwards each person keeps the zone and place of the same ids.
+    void mnuLatLong_Click();
+
     frmMain& Window() { return *window_; }
     ZonePlaceLists& Lists() { return *lists_; }
     ProgramState& State() { return state_; }
@@ -91,6 +120,10 @@ class OstrelApp {
     bool CannotStart(const QString& why);
     void PutStartValues(const QString& startZoneText);
     void ApplySettings();
+    // New, Open, Save and Save As of the File menu; needs the lists.
+    void ConnectFileMenu();
+    // The places editor on the zone the "*" button put the "Countries" recordset on.
+    void OpenPlacesEditor();
 
     AppEnvironment env_;
     UserDialogs& dialogs_;
@@ -113,6 +146,9 @@ class OstrelApp {
     std::unique_ptr<frmMain> window_;
     ZonePlaceLists* lists_ = nullptr;  // owned by the window
     std::optional<ReportRequest> request_;
+    HelpViewer* helpViewer_ = nullptr;  // owned by the window, made on first use
+    // The printer that Print Setup shows, kept so that the next setup starts from its choices.
+    std::unique_ptr<QPrinter> setupPrinter_;
 };
 
 }  // namespace ostrel

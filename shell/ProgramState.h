@@ -42,6 +42,8 @@ struct ProgramState {
     ProgramSettings Settings;  // as read at start-up
     SettingsLocation SettingsStore;
     QString HelpFile;  // the help file of the program folder
+    // Full path of the birth-data file last opened or saved; empty at start-up and after New.
+    QString CurrentFile;
 
     VarshphalBoxes Varshphal;
     double YoginiStart = 0;  // decimal year: year + month / 12 + day / 360

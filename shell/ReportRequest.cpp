@@ -171,7 +171,8 @@ bool ReportRequest::Run(int index) {
             options.emplace(
                 PrintDialogScope{s_.Context, s_.Renderers, st.PageCodes, s_.Dialogs,
                                  std::move(settings), [&st] { return st.Varshphal.FromText(); },
-                                 [&st] { return st.Varshphal.YearsText(); }, s_.OpenPrinter},
+                                 [&st] { return st.Varshphal.YearsText(); }, s_.OpenPrinter,
+                                 s_.ProgramDir},
                 &w);
         }
         PageList& pageList = toPrinter ? static_cast<PageList&>(*options) : preview;

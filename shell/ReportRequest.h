@@ -41,6 +41,7 @@ struct RequestScope {
     RunPrinterOpener OpenPrinter;
     // Shows the filled print dialog modally over the main window and returns when it closes.
     std::function<void(frmOptions&)> ShowPrintDialog;
+    QString ProgramDir;  // where the print dialog keeps its page modules and border list
 };
 
 class ReportRequest {

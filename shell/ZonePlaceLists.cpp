@@ -119,6 +119,11 @@ int ZonePlaceLists::RowOfText(const QComboBox* box, const QString& text) {
     return box->findText(text, Qt::MatchFixedString);
 }
 
+int ZonePlaceLists::RowOfId(const QComboBox* box, const QString& id) {
+    if (id.isEmpty()) return -1;
+    return box->findData(id, kIdRole);
+}
+
 QString ZonePlaceLists::BoundZone(int person) const {
     return BoundValue(window_.cmbZones[person]);
 }
@@ -139,6 +144,25 @@ void ZonePlaceLists::SetPlaceText(int person, const QString& text) {
     const int row = RowOfText(box, text);
     box->setCurrentIndex(row);
     if (row < 0) box->setEditText(text);
+}
+
+void ZonePlaceLists::SetBoundZone(int person, const QString& id) {
+    QComboBox* box = window_.cmbZones[person];
+    const int row = RowOfId(box, id);
+    {
+        const QSignalBlocker block(box);
+        box->setCurrentIndex(row);
+        if (row < 0) box->setEditText(QString());
+    }
+    // Reloaded here rather than by the change signal, which does not come when the zone stays.
+    LoadPlaces(person, row < 0 ? QString() : id);
+}
+
+void ZonePlaceLists::SetBoundPlace(int person, const QString& id) {
+    QComboBox* box = window_.cmbPlaces[person];
+    const int row = RowOfId(box, id);
+    box->setCurrentIndex(row);
+    if (row < 0) box->setEditText(QString());
 }
 
 void ZonePlaceLists::ZoneChanged(int person) {

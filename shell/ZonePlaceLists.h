@@ -38,6 +38,12 @@ class ZonePlaceLists : public QObject {
     void SetZoneText(int person, const QString& text);
     void SetPlaceText(int person, const QString& text);
 
+    // Chooses the zone or place whose id is given, as text. A zone chosen so reloads its places
+    // even when it was chosen already; an id of no row leaves the box empty with nothing chosen
+    // (for a zone, the place list empty too). The coordinates are left as they are.
+    void SetBoundZone(int person, const QString& id);
+    void SetBoundPlace(int person, const QString& id);
+
     // Reloads the places of the person's chosen zone and shows the first of them.
     void ZoneChanged(int person);
     // The places of a zone by its id as text; an id that is not a whole number selects none
@@ -56,6 +62,7 @@ class ZonePlaceLists : public QObject {
     void Wire(int person);
     static QString BoundValue(const QComboBox* box);
     static int RowOfText(const QComboBox* box, const QString& text);
+    static int RowOfId(const QComboBox* box, const QString& id);
 
     frmMain& window_;
     Database& listsDb_;

@@ -12,13 +12,14 @@
 #include <QScreen>
 #include <QTabBar>
 
+#include "report/LeadingNumber.h"
+#include "report/Twips.h"
 #include "report/UserDialogs.h"
 #include "shell/Artwork.h"
+#include "shell/BoxParts.h"
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
 #include "shell/EntryLineEdit.h"
-#include "report/LeadingNumber.h"
-#include "report/Twips.h"
 
 namespace ostrel {
 
@@ -140,20 +141,8 @@ void frmMain::buildWindow() {
     cmdOutPut[0]->setToolTip(QStringLiteral("View output on screen"));
 
     // The sunken rule: a dark line with a white one just above it.
-    const int ruleLeft = TwipsToPixels(120, dpi_);
-    const int ruleWidth = TwipsToPixels(8400, dpi_) - ruleLeft;
-    auto rule = [&](const char* name, int y, QPalette::ColorRole role) {
-        auto* line = new QWidget(client);
-        line->setObjectName(QLatin1String(name));
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, palette.color(role));
-        line->setPalette(palette);
-        line->setGeometry(ruleLeft, TwipsToPixels(y, dpi_), ruleWidth, 1);
-        return line;
-    };
-    Line1 = rule("Line1", 5175, QPalette::Dark);
-    Line2 = rule("Line2", 5160, QPalette::Light);
+    Line1 = RuleLine(client, "Line1", 120, 8400, 5175, QPalette::Dark, dpi_);
+    Line2 = RuleLine(client, "Line2", 120, 8400, 5160, QPalette::Light, dpi_);
 
     Image2 = new PictureBox(PaintBannerPicture, client);
     Image2->setObjectName(QStringLiteral("Image2"));

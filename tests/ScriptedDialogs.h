@@ -20,6 +20,7 @@ class ScriptedDialogs : public UserDialogs {
         QString caption;
         QString text;  // the message, the prompt, or the file filter
         MessageButtons buttons = MessageButtons::Ok;
+        QString directory = QString();  // a file dialog's starting folder or proposed file name
     };
 
     std::vector<Shown> shown;
@@ -54,13 +55,15 @@ class ScriptedDialogs : public UserDialogs {
         return text;
     }
 
-    QString OpenFileName(const QString& caption, const QString&, const QString& filter) override {
-        shown.push_back({Kind::OpenFile, caption, filter});
+    QString OpenFileName(const QString& caption, const QString& directory,
+                         const QString& filter) override {
+        shown.push_back({Kind::OpenFile, caption, filter, MessageButtons::Ok, directory});
         return NextFile();
     }
 
-    QString SaveFileName(const QString& caption, const QString&, const QString& filter) override {
-        shown.push_back({Kind::SaveFile, caption, filter});
+    QString SaveFileName(const QString& caption, const QString& directory,
+                         const QString& filter) override {
+        shown.push_back({Kind::SaveFile, caption, filter, MessageButtons::Ok, directory});
         return NextFile();
     }
 

@@ -57,8 +57,11 @@ std::optional<QVariant> ToColumnType(ColumnType type, const QVariant& value) {
             if (ok) return QVariant(d);
             return std::nullopt;
         }
-        case ColumnType::Text:
-            return QVariant(value.toString());
+        case ColumnType::Text: {
+            // A null string would reach SQL as NULL, which compares with nothing.
+            const QString text = value.toString();
+            return QVariant(text.isNull() ? QStringLiteral("") : text);
+        }
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "engine/Panchang.h"
 #include "pages/PageRenderersFactory.h"
 #include "pages/PlanetSpashtPage.h"
+#include "predictions/PredictionPagesFactory.h"
 #include "report/PageDispatcher.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
@@ -27,7 +28,9 @@ class Report : public ProgramTextsReport {
 
     explicit Report(bool hindi) : ProgramTextsReport(hindi) {
         f.context.Today = [] { return CivilDate{2026, 12, 31}; };
+        f.run.VarshphalYear = 2026;  // the annual pages of the year of that day
         AddChartAndTablePages(renderers);
+        AddPredictionPages(renderers);
     }
 
     // The "Not Found:" messages shown since the last call, each after the name of the page.

@@ -116,7 +116,8 @@ class PrintDialogTest : public testing::Test {
                                  if (!printerInstalled) return nullptr;
                                  recorder = std::make_unique<RecordingSurface>();
                                  return std::make_unique<Printer>(*this, *recorder);
-                             }});
+                             },
+                             QString()});
         dialog->Clear();
         for (const Row& row : kRows) AddPageRow(*dialog, codes, row.title, row.code);
         for (int row = 0; row < dialog->RowCount(); ++row) dialog->MarkRowSelected(row);
@@ -443,13 +444,13 @@ TEST_F(PrintDialogTest, PrintingSavesTheSettingsAsTypedAndSetsTheGeometry) {
     EXPECT_EQ(f.frame.BorderFile, "");
 }
 
-TEST_F(PrintDialogTest, NoBorderRowCurrentKeepsTheBorderOfTheSettings) {
-    f.frame.BorderFile = "/home/astro/borders/lotus.bmp";
+TEST_F(PrintDialogTest, NoChosenBorderRowSavesAnEmptyBorderFile) {
+    stored["Border File"] = "/home/astro/borders/lotus.bmp";  // not in the border list
     Open();
     ASSERT_EQ(dialog->BorderList->currentItem(), nullptr);
     dialog->cmdOK_Click();
-    EXPECT_EQ(saved["Border File"], "/home/astro/borders/lotus.bmp");
-    EXPECT_EQ(f.frame.BorderFile, "/home/astro/borders/lotus.bmp");
+    EXPECT_EQ(saved["Border File"], "");
+    EXPECT_EQ(f.frame.BorderFile, "");
 }
 
 TEST_F(PrintDialogTest, CancellingThePrinterDialogKeepsTheDialogOpenWithTheSettingsSaved) {
@@ -570,9 +571,10 @@ TEST_F(PrintDialogTest, PrintsToAPdfFileOnA4Sheets) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("report.pdf");
     PrintSettingsStore settings;
-    dialog = std::make_unique<frmOptions>(PrintDialogScope{
-        f.context, renderers, codes, dialogs, settings, [this] { return firstYear; },
-        [this] { return years; }, [path] { return std::make_unique<PdfRunPrinter>(path); }});
+    dialog = std::make_unique<frmOptions>(
+        PrintDialogScope{f.context, renderers, codes, dialogs, settings,
+                         [this] { return firstYear; }, [this] { return years; },
+                         [path] { return std::make_unique<PdfRunPrinter>(path); }, QString()});
     for (const Row& row : kRows) AddPageRow(*dialog, codes, row.title, row.code);
     for (int row = 0; row < kRowCount; ++row) dialog->MarkRowSelected(row);
     dialog->SetRowSelected(6, false);

@@ -87,6 +87,7 @@ struct ProgramTextsReport {
         f.geometry.TopMarginTw = kTopMarginTw;
         f.context.Lookup = &texts.Lookup();
         f.context.Texts = &texts.Db();
+        f.context.ProgramDir = QStringLiteral(OSTREL_PROGRAM_DIR);  // the files beside the program
     }
 
     ReportFixture f;

@@ -22,6 +22,7 @@
 #include "shell/db/Database.h"
 #include "shell/db/PlacesDatabase.h"
 #include "shell/frmMain.h"
+#include "shell/frmSplash.h"
 
 namespace ostrel {
 
@@ -107,6 +108,12 @@ class AppTest : public DbFixture {
         env.OpenPrinter = [this]() -> std::unique_ptr<RunPrinter> {
             return openPrinter ? openPrinter() : nullptr;
         };
+        // The splash box is looked at, never shown.
+        env.ShowSplash = [this](frmSplash& splash) {
+            ++splashesShown;
+            if (onSplash) onSplash(splash);
+        };
+        if (editEnvironment) editEnvironment(env);
         app = std::make_unique<OstrelApp>(std::move(env), dialogs);
         started = app->Start();
         if (!started) return;
@@ -135,6 +142,10 @@ class AppTest : public DbFixture {
     std::function<void(frmOptions&)> onPrintDialog;
     // The printer a print run opens; unset: none is installed.
     RunPrinterOpener openPrinter;
+    int splashesShown = 0;
+    std::function<void(frmSplash&)> onSplash;
+    // Last changes to the environment before the program is built.
+    std::function<void(AppEnvironment&)> editEnvironment;
     std::unique_ptr<OstrelApp> app;
     bool started = false;
 };

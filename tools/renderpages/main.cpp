@@ -12,6 +12,7 @@
 #include "engine/Panchang.h"
 #include "engine/TextHelpers.h"
 #include "pages/PageRenderersFactory.h"
+#include "predictions/PredictionPagesFactory.h"
 #include "report/PageDispatcher.h"
 #include "report/PreviewSurface.h"
 #include "report/ReportContext.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     const auto boySigns = chart.SaptavargaSigns;
     PageRenderers renderers;
     AddChartAndTablePages(renderers);
+    AddPredictionPages(renderers);
 
     for (const bool hindi : {false, true}) {
         for (const int16_t style : {int16_t{0}, int16_t{1}}) {
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
             geometry.FooterTop = 10.6;
             LanguageStyle language = MakeLanguageStyle(hindi, 1.0);
             PrintRunState run;
+            run.VarshphalYear = 2026;  // the annual pages of the year of the fixed day below
             FrameSettings frame;
             frame.FooterLines = {"", "Owner Name", "Owner Address", "Owner Phones"};
             TextLookup lookup(dictionary, match, language, dialogs);

@@ -1,0 +1,40 @@
+// The birth-data entries of the main window's File menu: New resets the entry, Open reads a
+// birth-data file into the fields, Save and Save As write the fields to one. The window's
+// caption shows the current file's full path.
+#pragma once
+
+#include <QString>
+
+namespace ostrel {
+
+class UserDialogs;
+class ZonePlaceLists;
+class frmMain;
+struct Clock;
+
+// What the handlers read and change; everything outlives them.
+struct FileMenuScope {
+    frmMain& Window;
+    ZonePlaceLists& Lists;
+    UserDialogs& Dialogs;
+    const Clock& Today;
+    // Full path of the file last opened or saved; empty when there is none.
+    QString& CurrentFile;
+};
+
+// Forgets the current file and puts the default particulars into both persons' fields; zones,
+// places, the mode, the report options and the Yogini start stay.
+void mnuFileNew_Click(const FileMenuScope& scope);
+
+// Asks for a file and reads it into the fields line by line. Reading ends silently at the first
+// failure, keeping what was filled so far; only a file read whole becomes the current file.
+void mnuFileOpen_Click(const FileMenuScope& scope);
+
+// Writes the current file, asking for a name first when there is none. The file is replaced
+// only once it has been written whole; a failed write is reported and changes nothing.
+void mnuFileSave_Click(const FileMenuScope& scope);
+
+// Save under a name asked for every time; when none is written the current file stays.
+void mnuFileSaveAs_Click(const FileMenuScope& scope);
+
+}  // namespace ostrel

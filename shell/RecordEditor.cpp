@@ -1,0 +1,247 @@
+#include "shell/RecordEditor.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "report/Twips.h"
+#include "shell/EntryLineEdit.h"
+#include "shell/db/DbError.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kButtonLefts[6] = {105, 945, 1785, 2625, 3465, 4305};
+constexpr int kButtonWidth = 750;
+constexpr int kButtonHeight = 375;
+
+}  // namespace
+
+RecordEditor::RecordEditor(TableRecordset& records, UserDialogs& dialogs, const QString& objectName,
+                           QWidget* parent)
+    : QDialog(parent), records_(records), dialogs_(dialogs) {
+    setObjectName(objectName);
+    // A small fixed tool window: no task-bar entry, no resizing.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Twip sizes were laid out for a small dialog font.
+    QFont uiFont = font();
+    uiFont.setPointSizeF(8);
+    setFont(uiFont);
+    dpi_ = logicalDpiY();
+}
+
+QRect RecordEditor::Twips(int left, int top, int width, int height) const {
+    return TwipRect(left, top, width, height, dpi_);
+}
+
+QLabel* RecordEditor::Caption(const char* text, const QRect& geometry) {
+    auto* label = new QLabel(QString::fromLatin1(text), this);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(geometry);
+    return label;
+}
+
+EntryLineEdit* RecordEditor::Box(const QString& name, int maxLength, const QRect& geometry) {
+    auto* box = new EntryLineEdit(true, this);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setGeometry(geometry);
+    box->installEventFilter(this);
+    return box;
+}
+
+void RecordEditor::BuildCommon(const char* label1, const Layout& layout) {
+    Label1 = Caption(label1, layout.Label1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtCity = Box(QStringLiteral("txtCity"), 30, layout.City);
+
+    auto button = [this, &layout](const char* name, const char* text, int slot) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(Twips(kButtonLefts[slot], layout.ButtonRowTop, kButtonWidth, kButtonHeight));
+        return b;
+    };
+    cmdFind = new QPushButton(QStringLiteral("&Find"), this);
+    cmdFind->setObjectName(QStringLiteral("cmdFind"));
+    cmdFind->setGeometry(layout.Find);
+    txtSearch = Box(QStringLiteral("txtSearch"), 15, layout.Search);
+
+    cmdAdd = button("cmdAdd", "&Add", 0);
+    cmdMove[1] = button("cmdMove_1", "&Top", 1);
+    cmdMove[3] = button("cmdMove_3", "&Previous", 2);
+    cmdMove[2] = button("cmdMove_2", "&Next", 3);
+    cmdMove[4] = button("cmdMove_4", "&Bottom", 4);
+    cmdDelete = button("cmdDelete", "&Delete", 5);
+
+    connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    for (int i = 1; i <= 4; ++i) {
+        connect(cmdMove[i], &QPushButton::clicked, this, [this, i] { cmdMove_Click(i); });
+    }
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+}
+
+void RecordEditor::FinishForm(int clientWidthTw, int clientHeightTw,
+                              const QList<QWidget*>& enterOrder) {
+    enterOrder_ = enterOrder;
+    QList<QWidget*> tabOrder = enterOrder;
+    tabOrder << txtSearch << cmdFind << cmdAdd << cmdMove[1] << cmdMove[3] << cmdMove[2]
+             << cmdMove[4] << cmdDelete;
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    }
+    setFixedSize(TwipsToPixels(clientWidthTw, dpi_), TwipsToPixels(clientHeightTw, dpi_));
+}
+
+MessageAnswer RecordEditor::Tell(const QString& text, MessageButtons buttons, MessageIcon icon) {
+    return dialogs_.Message(QString::fromLatin1(kProgramTitle), text, buttons, icon);
+}
+
+void RecordEditor::Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const DbError& error) {
+        Tell(QString::fromStdString(error.what()), MessageButtons::Ok, MessageIcon::Critical);
+    }
+}
+
+std::optional<RecordBookmark> RecordEditor::Remember() const {
+    if (!records_.HasCurrent()) return std::nullopt;
+    return records_.Bookmark();
+}
+
+void RecordEditor::ReturnTo(const std::optional<RecordBookmark>& position) {
+    if (position) records_.Move(0, *position);
+}
+
+void RecordEditor::ShowCurrent() {
+    if (!OnRecord()) return;
+    updateform();
+    adding_ = false;
+}
+
+void RecordEditor::StartAdding() {
+    ClearFields();
+    txtCity->setFocus(Qt::OtherFocusReason);
+    adding_ = true;
+}
+
+bool RecordEditor::Save() {
+    const QString problem = SaveProblem();
+    if (!problem.isEmpty()) {
+        Tell(problem, MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
+    try {
+        StoreRecord();
+    } catch (const DbError& error) {
+        records_.CancelUpdate();
+        Tell(QStringLiteral("The changes could not be saved: ") +
+                 QString::fromStdString(error.what()),
+             MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
+    // The stored record becomes the current one, so that what the boxes show is what a later
+    // change test compares with and a later save edits.
+    records_.Move(0, records_.LastModified());
+    adding_ = false;
+    saved_ = true;
+    return true;
+}
+
+RecordEditor::SaveStep RecordEditor::AskToSave() {
+    if (!NeedsSave()) return SaveStep::GoOn;
+    switch (Tell(QStringLiteral("Save Changes?"), MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes:
+            return Save() ? SaveStep::Saved : SaveStep::Stop;
+        case MessageAnswer::No:
+            return SaveStep::GoOn;
+        default:
+            return SaveStep::Stop;
+    }
+}
+
+void RecordEditor::cmdAdd_Click() {
+    Guarded([this] {
+        if (AskToSave() == SaveStep::Stop) return;
+        StartAdding();
+    });
+}
+
+void RecordEditor::cmdFind_Click() {
+    Guarded([this] {
+        if (AskToSave() == SaveStep::Stop) return;
+        const QString text = txtSearch->text();
+        if (text.isEmpty()) {
+            Tell(QStringLiteral("Error:Nothing to search for!"), MessageButtons::Ok,
+                 MessageIcon::Exclamation);
+            return;
+        }
+        const std::optional<RecordBookmark> position = Remember();
+        if (!SeekSearchText(text)) {
+            // The boxes keep what they hold: an answer of No leaves the typing on view.
+            ReturnTo(position);
+            Tell(QStringLiteral("Search failed!"), MessageButtons::Ok, MessageIcon::Exclamation);
+            return;
+        }
+        ShowCurrent();
+    });
+}
+
+bool RecordEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (watched == txtSearch) {
+                cmdFind_Click();
+                txtCity->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            const qsizetype i = enterOrder_.indexOf(static_cast<QWidget*>(watched));
+            if (i >= 0) {
+                QWidget* next = i + 1 < enterOrder_.size() ? enterOrder_[i + 1] : txtSearch;
+                next->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void RecordEditor::keyPressEvent(QKeyEvent* event) {
+    // Escape would close the window past the question; only the close box closes it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void RecordEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    if (const QWidget* owner = parentWidget()) {
+        const QWidget* window = owner->window();
+        move(window->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void RecordEditor::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    // A change is asked about before it is dropped; a new record with nothing typed is not.
+    if (!(adding_ && NothingTyped())) {
+        Guarded([this, &close] { close = AskToSave() != SaveStep::Stop; });
+    }
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,118 @@
+// What the two places-database editors share: the name box, the search box, the button row,
+// the "Save Changes?" question before a change is left, the search, Enter moving through the
+// boxes, and the adding and showing states. Each editor supplies its own boxes, change test,
+// save, search seek and moves. Layout values are twips (1440 per inch) at the window's dpi.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "report/UserDialogs.h"
+#include "shell/db/TableRecordset.h"
+
+class QLabel;
+class QPushButton;
+
+namespace ostrel {
+
+class EntryLineEdit;
+
+class RecordEditor : public QDialog {
+    Q_OBJECT
+  public:
+    // Modal over the owner; returns when the window closes.
+    int ShowModal() { return exec(); }
+
+    bool Loading() const { return loading_; }
+    bool Adding() const { return adding_; }  // the boxes hold a record not yet stored
+    bool Saved() const { return saved_; }    // a save ran since the window opened
+
+    // "Save Changes?" before Add, then the boxes cleared for a new record.
+    void cmdAdd_Click();
+    // "Save Changes?" before the search, then a seek from the search text.
+    void cmdFind_Click();
+    virtual void cmdMove_Click(int index) = 0;  // 1 Top, 2 Next, 3 Previous, 4 Bottom
+    virtual void cmdDelete_Click() = 0;
+    // Shows the current record in the boxes when it is one this editor works on.
+    virtual void updateform() = 0;
+
+    QLabel* Label1 = nullptr;
+    EntryLineEdit* txtCity = nullptr;
+    QPushButton* cmdFind = nullptr;
+    EntryLineEdit* txtSearch = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    std::array<QPushButton*, 5> cmdMove{};  // 1 "&Top", 2 "&Next", 3 "&Previous", 4 "&Bottom"
+    QPushButton* cmdDelete = nullptr;
+
+  protected:
+    struct Layout {
+        QRect Label1;
+        QRect City;
+        QRect Find;
+        QRect Search;
+        int ButtonRowTop = 0;
+    };
+    enum class SaveStep { GoOn, Saved, Stop };
+
+    RecordEditor(TableRecordset& records, UserDialogs& dialogs, const QString& objectName,
+                 QWidget* parent);
+
+    // The boxes and buttons every editor has; the editor's own boxes come after.
+    void BuildCommon(const char* label1, const Layout& layout);
+    // Fixed client size; Enter moves through order and runs the search in txtSearch.
+    void FinishForm(int clientWidthTw, int clientHeightTw, const QList<QWidget*>& enterOrder);
+    QRect Twips(int left, int top, int width, int height) const;
+    QLabel* Caption(const char* text, const QRect& geometry);
+    EntryLineEdit* Box(const QString& name, int maxLength, const QRect& geometry);
+
+    // Whether the current record is one this editor works on (and may change).
+    virtual bool OnRecord() const = 0;
+    virtual bool NeedsSave() = 0;
+    // Why the boxes cannot be stored, or empty.
+    virtual QString SaveProblem() const = 0;
+    // Adds or changes the record from the boxes (throws DbError).
+    virtual void StoreRecord() = 0;
+    // Seeks from the search text; true when it found a record of this editor's.
+    virtual bool SeekSearchText(const QString& text) = 0;
+    // Empties the boxes as Add does.
+    virtual void ClearFields() = 0;
+    // Whether every name, degree and minute box is empty.
+    virtual bool NothingTyped() const = 0;
+
+    // The change test and, when changed, the question. Yes stores the boxes: a save that fails
+    // says why and stops the button's action, so that the typing stays for correcting.
+    SaveStep AskToSave();
+    bool Save();
+    // The record shown and the adding state left, when the current record is one of ours;
+    // otherwise the boxes and the state stay.
+    void ShowCurrent();
+    void StartAdding();
+    std::optional<RecordBookmark> Remember() const;
+    void ReturnTo(const std::optional<RecordBookmark>& position);
+    MessageAnswer Tell(const QString& text, MessageButtons buttons = MessageButtons::Ok,
+                       MessageIcon icon = MessageIcon::None);
+    // Runs a handler; a database failure is told instead of ending the program.
+    void Guarded(const std::function<void()>& handler);
+
+    TableRecordset& records_;
+    UserDialogs& dialogs_;
+    bool loading_ = false;
+    bool adding_ = false;
+    bool saved_ = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    double dpi_ = 96;
+    bool centred_ = false;
+    QList<QWidget*> enterOrder_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,226 @@
+#include "shell/TimeZones.h"
+
+#include <QLabel>
+
+#include "shell/AngleText.h"
+#include "shell/EntryLineEdit.h"
+#include "shell/db/Database.h"
+#include "shell/db/DbError.h"
+#include "shell/db/PlacesDatabase.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kBoxLefts[3] = {1575, 2160, 2760};
+constexpr int kMaxMeridian = 359;  // degrees; zones east of 180 are written east (195E00)
+
+const QString kCountryId = QStringLiteral("Country ID");
+const QString kCountry = QStringLiteral("Country");
+const QString kZone = QStringLiteral("Zone");
+
+}  // namespace
+
+TimeZones::TimeZones(ZoneEditorScope scope, QWidget* parent)
+    : RecordEditor(scope.CountriesRs, scope.Dialogs, QStringLiteral("TimeZones"), parent),
+      s_(std::move(scope)) {
+    setWindowTitle(QStringLiteral("Time Zones"));
+    BuildCommon("Zone/Country", {Twips(120, 240, 1395, 330), Twips(1575, 240, 3495, 330),
+                                 Twips(105, 1155, 855, 375), Twips(1575, 1155, 3495, 330), 1680});
+    Label2 = Caption("Longitude", Twips(120, 600, 1395, 330));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    const int lengths[3] = {3, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+        txtLongitude[i] = Box(QStringLiteral("txtLongitude_%1").arg(i), lengths[i],
+                              Twips(kBoxLefts[i], 600, 495, 330));
+        connect(txtLongitude[i], &QLineEdit::textChanged, this,
+                [this, i] { txtLongitude_Change(i); });
+    }
+    FinishForm(kClientWidth, kClientHeight,
+               {txtCity, txtLongitude[0], txtLongitude[1], txtLongitude[2]});
+    Form_Load();
+}
+
+void TimeZones::Form_Load() {
+    Guarded([this] {
+        loading_ = true;
+        records_.SetIndex(kCountry);
+        records_.MoveFirst();
+        if (OnRecord()) {
+            updateform();
+        } else {
+            StartAdding();  // an empty table: the boxes are ready for the first zone
+        }
+    });
+    loading_ = false;
+}
+
+bool TimeZones::OnRecord() const {
+    return records_.HasCurrent();
+}
+
+void TimeZones::updateform() {
+    if (!OnRecord()) return;
+    txtCity->setText(records_.Text(kCountry));
+    const AngleFields zone = SplitAngleText(records_.Text(kZone));
+    txtLongitude[0]->setText(zone.Degrees);
+    txtLongitude[1]->setText(zone.Minutes);
+    txtLongitude[2]->setText(zone.Letter);
+}
+
+void TimeZones::ClearFields() {
+    txtCity->clear();
+    txtLongitude[0]->clear();
+    txtLongitude[1]->clear();
+    txtLongitude[2]->setText(QStringLiteral("E"));
+}
+
+bool TimeZones::NothingTyped() const {
+    return txtCity->text().isEmpty() && txtLongitude[0]->text().isEmpty() &&
+           txtLongitude[1]->text().isEmpty();
+}
+
+QString TimeZones::ZoneText() const {
+    return ComposeAngleText(
+        {txtLongitude[0]->text(), txtLongitude[1]->text(), txtLongitude[2]->text()});
+}
+
+bool TimeZones::ZoneNeedsSave() {
+    if (loading_) return false;
+    if (adding_) {
+        const std::optional<RecordBookmark> position = Remember();
+        records_.Seek(QStringLiteral("="), {txtCity->text()});
+        if (records_.NoMatch()) {
+            // The seek left no current record; the moves go on from the row shown before.
+            ReturnTo(position);
+            return true;
+        }
+        ShowCurrent();
+        Tell(QStringLiteral("Time Zone already exists, so changes can't be saved!"));
+        return false;
+    }
+    if (!OnRecord()) return false;
+    // Against the texts a save would store, minutes two digits.
+    return records_.Text(kCountry) != txtCity->text() || records_.Text(kZone) != ZoneText();
+}
+
+bool TimeZones::IsStartZone() const {
+    return OnRecord() && records_.Text(kCountry).compare(s_.StartZone, Qt::CaseInsensitive) == 0;
+}
+
+QString TimeZones::SaveProblem() const {
+    const QString name = txtCity->text();
+    if (name.trimmed().isEmpty()) return QStringLiteral("Error:Please type the name of the zone!");
+    if (!IsValidAngle({txtLongitude[0]->text(), txtLongitude[1]->text(), txtLongitude[2]->text()},
+                      kMaxMeridian))
+        return QStringLiteral("Error:The longitude must be 0 to 359 degrees and 0 to 59 minutes!");
+    // Start-up looks the start zone up by its name.
+    if (!adding_ && IsStartZone() && name.compare(s_.StartZone, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Error:%1 is the start zone and can't be renamed!").arg(s_.StartZone);
+    return QString();
+}
+
+void TimeZones::StoreRecord() {
+    if (adding_) {
+        records_.AddNew();
+    } else {
+        records_.Edit();
+    }
+    records_.SetValue(kCountry, txtCity->text());
+    records_.SetValue(kZone, ZoneText());
+    records_.Update();
+}
+
+bool TimeZones::SeekSearchText(const QString& text) {
+    records_.Seek(QStringLiteral(">="), {text});
+    return !records_.NoMatch() && OnRecord();
+}
+
+void TimeZones::cmdMove_Click(int index) {
+    Guarded([this, index] {
+        const std::optional<RecordBookmark> before = Remember();
+        const SaveStep step = AskToSave();
+        if (step == SaveStep::Stop) return;
+        // The moves go on from the row shown before the save.
+        if (step == SaveStep::Saved) ReturnTo(before);
+        switch (index) {
+            case 1:
+                records_.MoveFirst();
+                break;
+            case 2:
+                records_.MoveNext();
+                if (records_.Eof()) records_.MoveLast();
+                break;
+            case 3:
+                records_.MovePrevious();
+                if (records_.Bof()) records_.MoveFirst();
+                break;
+            case 4:
+                records_.MoveLast();
+                break;
+            default:
+                return;
+        }
+        ShowCurrent();
+    });
+}
+
+void TimeZones::cmdDelete_Click() {
+    Guarded([this] {
+        // The boxes of a new zone show no stored row to delete.
+        if (adding_ || !OnRecord()) return;
+        if (IsStartZone()) {
+            Tell(QStringLiteral("Error:%1 is the start zone and can't be deleted!")
+                     .arg(s_.StartZone),
+                 MessageButtons::Ok, MessageIcon::Exclamation);
+            return;
+        }
+        const qlonglong zoneId = records_.Value(kCountryId).toLongLong();
+        const qint64 places = s_.PlacesDb
+                                  .OpenRecordset(QString::fromLatin1(kPlacesOfZoneSql),
+                                                 {{QStringLiteral(":zone"), zoneId}})
+                                  .RecordCount();
+        QString question = QStringLiteral("Are you sure to delete?");
+        if (places == 1) {
+            question += QStringLiteral("\n The one place of this zone is deleted with it.");
+        } else if (places > 1) {
+            question +=
+                QStringLiteral("\n The %1 places of this zone are deleted with it.").arg(places);
+        }
+        if (Tell(question, MessageButtons::YesNo) != MessageAnswer::Yes) return;
+        DeleteZoneWithPlaces(zoneId);
+        records_.MoveFirst();
+        if (OnRecord()) {
+            updateform();
+        } else {
+            StartAdding();
+        }
+    });
+}
+
+void TimeZones::DeleteZoneWithPlaces(qlonglong zoneId) {
+    TableRecordset& places = s_.PlacesRs;
+    s_.PlacesDb.BeginTransaction();
+    try {
+        places.SetIndex(QStringLiteral("Place"));
+        places.Seek(QStringLiteral(">="), {zoneId, QString()});
+        while (places.HasCurrent() && places.Value(kCountryId).toLongLong() == zoneId) {
+            places.Delete();
+            places.MoveNext();
+        }
+        records_.Delete();
+        s_.PlacesDb.Commit();
+    } catch (const DbError&) {
+        s_.PlacesDb.Rollback();
+        throw;
+    }
+}
+
+void TimeZones::txtLongitude_Change(int index) {
+    if (index != 2) return;
+    const QString letter =
+        ForcedLetter(txtLongitude[2]->text(), QLatin1Char('E'), QLatin1Char('W'));
+    if (letter != txtLongitude[2]->text()) txtLongitude[2]->setText(letter);
+}
+
+}  // namespace ostrel

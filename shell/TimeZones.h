@@ -1,0 +1,65 @@
+// The time-zone editor: shows, adds, changes, finds and deletes the rows of "Countries" (a zone
+// or country name and the standard meridian of its zone time) on the shared recordset, browsing
+// the whole table in name order.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "shell/RecordEditor.h"
+
+namespace ostrel {
+
+class Database;
+
+struct ZoneEditorScope {
+    Database& PlacesDb;
+    TableRecordset& CountriesRs;
+    TableRecordset& PlacesRs;  // a deleted zone's places go with it
+    UserDialogs& Dialogs;
+    QString StartZone;  // the zone start-up seeks: never deleted or renamed
+};
+
+class TimeZones : public RecordEditor {
+    Q_OBJECT
+  public:
+    static constexpr int kClientWidth = 5175;  // twips
+    static constexpr int kClientHeight = 2190;
+
+    // Everything in the scope must outlive the editor.
+    explicit TimeZones(ZoneEditorScope scope, QWidget* parent = nullptr);
+
+    // Puts the recordset on its index "Country" and shows the first row.
+    void Form_Load();
+    void updateform() override;
+    void cmdMove_Click(int index) override;
+    void cmdDelete_Click() override;
+    // The letter box (2) keeps "E" or "W".
+    void txtLongitude_Change(int index);
+
+    // The change test asked before Add, Find and every move; while adding, a name that is
+    // already a zone shows that zone and answers no change.
+    bool ZoneNeedsSave();
+    bool SaveZone() { return Save(); }
+
+    QLabel* Label2 = nullptr;                      // "Longitude"
+    std::array<EntryLineEdit*, 3> txtLongitude{};  // meridian degrees, minutes, letter
+
+  private:
+    bool OnRecord() const override;
+    bool NeedsSave() override { return ZoneNeedsSave(); }
+    QString SaveProblem() const override;
+    void StoreRecord() override;
+    bool SeekSearchText(const QString& text) override;
+    void ClearFields() override;
+    bool NothingTyped() const override;
+
+    QString ZoneText() const;
+    bool IsStartZone() const;
+    // Deletes the current zone and its places in one transaction.
+    void DeleteZoneWithPlaces(qlonglong zoneId);
+
+    ZoneEditorScope s_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,23 @@
+// The about box: the program's picture, its version line, what it is and whose data it uses.
+#pragma once
+
+#include "shell/BoxParts.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ostrel {
+
+class frmAbout : public ProgramBox {
+    Q_OBJECT
+  public:
+    explicit frmAbout(QWidget* parent = nullptr);
+
+    void Form_Load();
+    void Command1_Click();
+
+    QPlainTextEdit* txtCredits = nullptr;  // the place-data attribution and the toolkit
+    QPushButton* Command1 = nullptr;
+};
+
+}  // namespace ostrel

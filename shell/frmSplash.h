@@ -1,0 +1,24 @@
+// The splash box shown while the program starts: its picture, version line and a status text
+// that start-up writes to.
+#pragma once
+
+#include "shell/BoxParts.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ostrel {
+
+class frmSplash : public ProgramBox {
+    Q_OBJECT
+  public:
+    explicit frmSplash(QWidget* parent = nullptr);
+
+    void Form_Load();
+    void Command1_Click();
+
+    QPlainTextEdit* StatusText = nullptr;
+    QPushButton* Command1 = nullptr;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,226 @@
+// The Sudarshan chakra on the recording surface: the figure's geometry, the lines of one house
+// and where each house's texts sit, with key-named texts.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <cmath>
+#include <vector>
+
+#include "KeyNamedTexts.h"
+#include "engine/ChartEngine.h"
+#include "pages/SudarshanChakra.h"
+#include "pages/SudarshanChakraFrame.h"
+#include "report/RecordingSurface.h"
+#include "report/ReportTestSupport.h"
+
+namespace ostrel {
+namespace {
+
+constexpr double kLeftMargin = 1080;
+constexpr double kTopMargin = 1152;
+
+struct CellCase {
+    const char* name;
+    QStringList grahas;
+    QStringList expected;  // the house's lines as the layout rules give them, sign 5
+};
+
+TEST(SudarshanCellLines, SignNumberTakesThePlaceOfTheLastGrahaLine) {
+    const CellCase cases[] = {
+        {"empty house: the number alone", {}, {"5"}},
+        {"one graha: the number above it", {"Sun"}, {"5", "Sun"}},
+        {"two grahas share one line", {"Sun", "Moon"}, {"5", "Sun Moon"}},
+        {"three: first two, number, third", {"Sun", "Moon", "Mars"}, {"Sun Moon", "5", "Mars"}},
+        {"four", {"a", "b", "c", "d"}, {"a b", "5", "c d"}},
+        {"five", {"a", "b", "c", "d", "e"}, {"a b", "c d", "5", "e"}},
+        {"six", {"a", "b", "c", "d", "e", "f"}, {"a b", "c d", "5", "e f"}},
+        {"seven: number before the fourth line",
+         {"a", "b", "c", "d", "e", "f", "g"},
+         {"a b", "c d", "e f", "5 g"}},
+        {"eight: still four lines",
+         {"a", "b", "c", "d", "e", "f", "g", "h"},
+         {"a b", "c d", "e f", "5 g h"}},
+    };
+    for (const CellCase& c : cases) {
+        EXPECT_EQ(SudarshanCellLines(c.grahas, 5), c.expected) << c.name;
+    }
+}
+
+// The figure's lines in twips of a 9000-twip figure at the origin.
+std::vector<RecordedLine> FigureLines() {
+    RecordingSurface s;
+    DrawChartFrame(s, SudarshanChakraFrame(), 0, 0, 9000);
+    return s.Lines();
+}
+
+bool HasVertical(const std::vector<RecordedLine>& lines, double x, double tolerance) {
+    for (const RecordedLine& l : lines) {
+        if (std::abs(l.X1 - l.X2) < 1e-9 && std::abs(l.X1 - x) <= tolerance) return true;
+    }
+    return false;
+}
+
+TEST(SudarshanChakraFrame, BandBordersFallWhereTheFigureHasThem) {
+    const std::vector<RecordedLine> lines = FigureLines();
+    // Borders across a 9000-twip figure: the outer bar lies inside the edge (half a bar, 31
+    // twips), the middle and inner squares at about 1043 and 2160, the central square
+    // 3755..5245.
+    const struct {
+        const char* name;
+        double x;
+        double tolerance;
+    } borders[] = {
+        {"outer left", 0, 32},     {"middle left", 1043, 1},   {"inner left", 2160, 1},
+        {"central left", 3755, 1}, {"central right", 5245, 1}, {"inner right", 6840, 1},
+        {"middle right", 7957, 1}, {"outer right", 9000, 32},
+    };
+    for (const auto& b : borders) EXPECT_TRUE(HasVertical(lines, b.x, b.tolerance)) << b.name;
+
+    // Every stroke stays inside the figure.
+    for (const RecordedLine& l : lines) {
+        for (const double v : {l.X1, l.Y1, l.X2, l.Y2}) {
+            EXPECT_GE(v, 0);
+            EXPECT_LE(v, 9000);
+        }
+    }
+    // A diagonal runs from the outer top-left corner to the central square's corner, passing
+    // the corners of the middle and inner squares.
+    bool diagonal = false;
+    for (const RecordedLine& l : lines) {
+        if (std::hypot(l.X1 - 31, l.Y1 - 31) < 2 && std::hypot(l.X2 - 3755, l.Y2 - 3765) < 2) {
+            diagonal = true;
+            const double slope = (l.Y2 - l.Y1) / (l.X2 - l.X1);
+            for (const double corner : {1043.0, 2160.0}) {
+                EXPECT_NEAR(l.Y1 + (corner - l.X1) * slope, corner, 8) << corner;
+            }
+        }
+    }
+    EXPECT_TRUE(diagonal);
+}
+
+struct Page {
+    ReportFixture f;
+    TextsFixture texts;
+    ChartState chart;
+    RecordingSurface surface;
+
+    explicit Page(double scale, bool hindi = false)
+        : f(scale, hindi), texts(TextsFixture::Source::EmptySchema, f.style) {
+        const ReferenceTables& t = GetReferenceTables();
+        for (int i = 1; i <= 13; ++i) {
+            const QString key = QLatin1String(t.PlanetNames[i]);
+            texts.AddDictionaryText(key, kKeyNamedHindiMark + key, key);
+        }
+        f.geometry.LeftMarginTw = kLeftMargin;
+        f.geometry.TopMarginTw = kTopMargin;
+        f.context.Lookup = &texts.Lookup();
+        f.context.Chart = &chart;
+        // Rashi signs by TraditionalIndex: Lagna Simha; Moon, Mars and Rahu in Mesha; Sun,
+        // Mercury and Venus in Meena; Jupiter in Mithuna; Saturn and Ketu in Tula.
+        const int16_t signs[] = {0, 5, 12, 1, 1, 12, 3, 12, 7, 1, 7};
+        for (int i = 0; i <= 10; ++i) chart.ShodashvargaSigns[1][i] = signs[i];
+    }
+
+    // The texts printed centred on one anchor (twips from the figure's corner, unscaled).
+    std::vector<RecordedText> At(double x, double y) const {
+        const double scale = f.geometry.OutputScale;
+        std::vector<RecordedText> found;
+        for (const RecordedText& t : surface.Texts()) {
+            const double centre = t.X + t.Width / 2;
+            if (std::abs(centre - (kLeftMargin + x) * scale) < 0.01 &&
+                std::abs(t.Y - (kTopMargin + 2000 + y) * scale) < 310 * scale) {
+                found.push_back(t);
+            }
+        }
+        return found;
+    }
+};
+
+struct HouseCase {
+    const char* name;
+    double anchorX, anchorY;  // the house's anchor from the figure's table
+    QStringList lines;        // hand-counted from the chart above
+};
+
+class SudarshanHouses : public ::testing::TestWithParam<double> {};
+
+TEST_P(SudarshanHouses, HousesCountFromLagnaMoonAndSunAndCentreOnTheirAnchors) {
+    const double scale = GetParam();
+    Page page(scale);
+    PrintSudarshanChakra(page.surface, page.f.context);
+    EXPECT_TRUE(page.texts.Dialogs().shown.empty());
+
+    const HouseCase cases[] = {
+        {"inner house 1 is the Lagna sign, empty", 4450, 3075, {"5"}},
+        {"inner house 8: Meena with three grahas", 5450, 6100, {"RAVI BUDHA", "12", "SHUKRA"}},
+        {"inner house 3: Tula with Saturn and Ketu", 2650, 3200, {"7", "SANI KETU"}},
+        {"middle house 1 is the Moon's sign", 4450, 1425, {"CHANDRA MANGAL", "1", "RAHU"}},
+        {"middle house 12 wraps back to Meena", 5970, 1425, {"RAVI BUDHA", "12", "SHUKRA"}},
+        {"middle house 3: Mithuna with Jupiter", 1560, 2900, {"3", "GURU"}},
+        {"outer house 1 is the Sun's sign", 4450, 450, {"RAVI BUDHA", "12", "SHUKRA"}},
+        {"outer house 2 wraps to Mesha", 2350, 450, {"CHANDRA MANGAL", "1", "RAHU"}},
+        {"outer house 12: Kumbha, empty", 6400, 450, {"11"}},
+        {"outer house 8: Tula", 6400, 8250, {"7", "SANI KETU"}},
+    };
+    for (const HouseCase& c : cases) {
+        const std::vector<RecordedText> texts = page.At(c.anchorX, c.anchorY);
+        ASSERT_EQ(texts.size(), static_cast<size_t>(c.lines.size())) << c.name;
+        const double m = c.lines.size();
+        for (size_t l = 0; l < texts.size(); ++l) {
+            EXPECT_EQ(texts[l].Text, c.lines[l]) << c.name;
+            // 200 twips apart, the block centred on the anchor.
+            const double y = (kTopMargin + 2000 + c.anchorY - 100 * (m - 1) + 200 * l) * scale;
+            EXPECT_NEAR(texts[l].Y, y, 1e-6) << c.name << " line " << l;
+            EXPECT_DOUBLE_EQ(texts[l].FontSize, 9 * scale) << c.name;
+            EXPECT_EQ(texts[l].FontName, "Ostrel English") << c.name;
+        }
+    }
+
+    // 36 houses: 27 lines for the nine sign numbers without grahas and the lines of the nine
+    // houses with grahas (3 + 3 + 2 + 2 in each band), plus the two caption lines.
+    EXPECT_EQ(page.surface.Texts().size(), 3 * (8 + 3 + 3 + 2 + 2) + 2u);
+
+    // The figure is painted 2000 twips under the top margin, 9000 twips across, all scaled.
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const RecordedLine& l : page.surface.Lines()) {
+        left = std::min({left, l.X1, l.X2});
+        right = std::max({right, l.X1, l.X2});
+        top = std::min({top, l.Y1, l.Y2});
+        bottom = std::max({bottom, l.Y1, l.Y2});
+    }
+    const double half = 9000.0 * 55 / 16000 * scale;  // half the outer bar
+    EXPECT_NEAR(left, kLeftMargin * scale + half, 1e-6);
+    EXPECT_NEAR(top, (kTopMargin + 2000) * scale + half, 1e-6);
+    EXPECT_NEAR(right, (kLeftMargin + 9000) * scale - half, 1e-6);
+    EXPECT_NEAR(bottom, (kTopMargin + 11000) * scale - half, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(PreviewAndPrinter, SudarshanHouses, ::testing::Values(1.0, 0.97));
+
+TEST(SudarshanChakra, HindiNamesInTheHindiFontAndTheCaptionInsideTheCentralSquare) {
+    Page page(1.0, true);
+    PrintSudarshanChakra(page.surface, page.f.context);
+    const std::vector<RecordedText> moon = page.At(4450, 1425);
+    ASSERT_EQ(moon.size(), 3u);
+    EXPECT_EQ(moon[0].Text, kKeyNamedHindiMark + "CHANDRA " + kKeyNamedHindiMark + "MANGAL");
+    EXPECT_EQ(moon[0].FontName, "Ostrel");
+    EXPECT_DOUBLE_EQ(moon[0].FontSize, 14);
+
+    int captions = 0;
+    for (const RecordedText& t : page.surface.Texts()) {
+        if (t.Text != QString::fromUtf8("सुदर्शन") && t.Text != QString::fromUtf8("चक्र")) continue;
+        ++captions;
+        // The central square, 3755..5245 twips of the figure each way, under the margins.
+        EXPECT_GE(t.X, kLeftMargin + 3755);
+        EXPECT_LE(t.X + t.Width, kLeftMargin + 5245);
+        EXPECT_GE(t.Y, kTopMargin + 2000 + 3765);
+        EXPECT_LE(t.Y + LineSpacingOf(t.FontName, t.FontSize, t.Bold), kTopMargin + 2000 + 5255);
+    }
+    EXPECT_EQ(captions, 2);
+    // The caption leaves the page's own font as it was.
+    EXPECT_EQ(page.surface.FontName(), "Ostrel");
+    EXPECT_DOUBLE_EQ(page.surface.FontSize(), 14);
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,130 @@
+// The about box and the splash box: their version line, texts and the splash's part in start-up.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+#include "SmallBoxesTestSupport.h"
+#include "shell/ProgramVersion.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSettings.h"
+
+namespace ostrel {
+namespace {
+
+using AboutAndSplashTest = SmallBoxesTest;
+
+constexpr char kAttribution[] =
+    "Place data \u00A9 GeoNames (https://www.geonames.org), CC BY 4.0 "
+    "(https://creativecommons.org/licenses/by/4.0/); filtered and converted.";
+
+TEST_F(AboutAndSplashTest, VersionLineIsTheTitleAndThreeNumbers) {
+    EXPECT_EQ(VersionLine(), QStringLiteral("Ostrel for Windows (Version 4.10.0)"));
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral(R"(^Ostrel for Windows \(Version \d+\.\d+\.\d+\)$)"))
+            .match(VersionLine())
+            .hasMatch());
+}
+
+TEST_F(AboutAndSplashTest, AboutMenuShowsVersionAttributionAndClosesOnOk) {
+    Launch();
+    ASSERT_TRUE(started);
+    onBox = [this](QDialog& box) {
+        auto* about = qobject_cast<frmAbout*>(&box);
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->windowTitle(), QStringLiteral("About Ostrel for Windows"));
+        EXPECT_EQ(about->lblVersion->text(), QStringLiteral("Ostrel for Windows (Version 4.10.0)"));
+        EXPECT_TRUE(about->txtCredits->toPlainText().contains(QString::fromUtf8(kAttribution)));
+        EXPECT_TRUE(about->txtCredits->isReadOnly());
+        EXPECT_EQ(about->Command1->text(), QStringLiteral("&Ok"));
+        EXPECT_EQ(about->Command1->toolTip(), QStringLiteral("Return to main window"));
+        EXPECT_TRUE(about->Command1->isDefault());
+        EXPECT_EQ(about->parentWidget(), &Window());
+        // The version line fits its label.
+        EXPECT_LE(about->lblVersion->fontMetrics().horizontalAdvance(about->lblVersion->text()),
+                  about->lblVersion->width());
+
+        ShowForInput(box);
+        QTest::keyClick(about, Qt::Key_Return);
+        EXPECT_EQ(about->result(), QDialog::Accepted);
+        EXPECT_FALSE(about->isVisible());
+    };
+    Window().mnuHelpAbout->trigger();
+    EXPECT_EQ(boxesShown, 1);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(AboutAndSplashTest, SplashShowsBeforeTheHelpFileIsSetAndIsGoneWhenStartUpEnds) {
+    QPointer<frmSplash> seen;
+    QString versionOnSplash;
+    QString lastStatus;
+    bool helpFileSetWhenShown = true;
+    onSplash = [&](frmSplash& splash) {
+        seen = &splash;
+        versionOnSplash = splash.lblVersion->text();
+        EXPECT_EQ(splash.Command1->text(), QStringLiteral("&Continue"));
+        EXPECT_FALSE(splash.Command1->isEnabled());
+        EXPECT_TRUE(splash.Command1->isDefault());
+        helpFileSetWhenShown = !State().HelpFile.isEmpty();
+        QObject::connect(splash.StatusText, &QPlainTextEdit::textChanged, splash.StatusText,
+                         [&lastStatus, &splash] { lastStatus = splash.StatusText->toPlainText(); });
+    };
+    Launch();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(splashesShown, 1);
+    EXPECT_FALSE(helpFileSetWhenShown);
+    EXPECT_TRUE(lastStatus.endsWith(QStringLiteral("\nLoading...")));
+    EXPECT_TRUE(seen.isNull());  // closed and gone before the main window shows
+
+    // Both boxes show the same version line.
+    QString versionOnAbout;
+    onBox = [&](QDialog& box) {
+        versionOnAbout = qobject_cast<frmAbout*>(&box)->lblVersion->text();
+    };
+    Window().mnuHelpAbout->trigger();
+    EXPECT_EQ(versionOnSplash, versionOnAbout);
+    EXPECT_EQ(versionOnSplash, VersionLine());
+}
+
+TEST_F(AboutAndSplashTest, UncaughtSplashShowsWithoutWaitingAndIsHiddenAgain) {
+    editEnvironment = [](AppEnvironment& env) { env.ShowSplash = nullptr; };
+    Launch();
+    ASSERT_TRUE(started);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<frmSplash*>(w) && w->isVisible());
+    EXPECT_TRUE(Window().isVisible());
+}
+
+// Pictures of the small boxes for a person to look at: OSTREL_SCREENSHOT_DIR=/tmp shell_tests.
+TEST_F(AboutAndSplashTest, Screenshots) {
+    const QString dir = qEnvironmentVariable("OSTREL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "OSTREL_SCREENSHOT_DIR not set";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OSTREL_PROGRAM_DIR "/Ostrel.HLP"),
+                            QDir(programDir).filePath(QStringLiteral("Ostrel.HLP"))));
+    auto save = [&dir](QWidget& w, const char* name) {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(w.grab().save(QDir(dir).filePath(QLatin1String(name))));
+    };
+    onSplash = [&save](frmSplash& splash) {
+        splash.StatusText->setPlainText(QStringLiteral("Opening the databases"));
+        save(splash, "ostrel-splash.png");
+    };
+    Launch();
+    ASSERT_TRUE(started);
+    onBox = [&save](QDialog& box) {
+        save(box, qobject_cast<frmAbout*>(&box) ? "ostrel-about.png" : "ostrel-owner.png");
+    };
+    Window().mnuHelpAbout->trigger();
+    Window().mnuSettings->trigger();
+    onHelp = [&save](HelpViewer& viewer) { save(viewer, "ostrel-help.png"); };
+    Window().Help->trigger();
+    EXPECT_EQ(helpShown, 1);
+}
+
+}  // namespace
+}  // namespace ostrel
