@@ -126,6 +126,24 @@ TEST_F(MakeDbTest, FaultySourcesNameFileAndLine) {
     }
 }
 
+TEST_F(MakeDbTest, ATableMaySpreadOverSeveralFiles) {
+    const QString dir = TempPath(QStringLiteral("split"));
+    QDir().mkpath(dir);
+    WriteText(dir + "/Dictionary.txt", "ID\tHIN\tENG\n_RAVI\tसूर्य\tSun\n");
+    WriteText(dir + "/Dictionary.Extra.txt", "ID\tHIN\tENG\n_CHANDRA\tचंद्र\tMoon\n");
+    const QString out = dir + "/Ostrel-Def.MDB";
+    BuildTextsDatabase(SourcePath("data/schema/texts.sql"), dir, out);
+    EXPECT_EQ(English(out, "_RAVI"), "Sun");
+    EXPECT_EQ(English(out, "_CHANDRA"), "Moon");
+
+    // One key in two files fails at the line of whichever file loads second.
+    WriteText(dir + "/Dictionary.More.txt", "ID\tHIN\tENG\n_ravi\ta\tb\n");
+    QFile::remove(out);
+    ExpectBuildError("key in two files", ".txt:2: UNIQUE", out, [&] {
+        BuildTextsDatabase(SourcePath("data/schema/texts.sql"), dir, out);
+    });
+}
+
 TEST_F(MakeDbTest, FaultyPlacesSources) {
     struct Case {
         const char* name;

@@ -122,10 +122,10 @@ BuildResult BuildTextsDatabase(const QString& schemaFile, const QString& sources
         QDir(sourcesDir).entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     std::vector<std::pair<const TableDef*, TableFile>> files;
     for (const QFileInfo& info : sources) {
-        const TableDef* table = schema.FindTable(info.completeBaseName());
+        const TableDef* table = schema.FindTable(info.baseName());
         if (!table) {
             throw BuildError(QStringLiteral("%1: no table %2 in the texts database")
-                                 .arg(info.filePath(), info.completeBaseName()));
+                                 .arg(info.filePath(), info.baseName()));
         }
         files.emplace_back(table, ReadTableFile(info.filePath(), Escapes::Text));
     }

@@ -1,5 +1,6 @@
 // ostrel_makedb texts|places SCHEMA SOURCES OUTPUT
-//   texts:  builds the texts database OUTPUT from SCHEMA and SOURCES/<table>.txt, replacing it.
+//   texts:  builds the texts database OUTPUT from SCHEMA and SOURCES/<table>[.<part>].txt,
+//           replacing it.
 //   places: builds the places database OUTPUT from SCHEMA, SOURCES/Countries.tsv and
 //           SOURCES/Places.tsv, only when OUTPUT does not exist yet.
 #include <QCoreApplication>
