@@ -316,8 +316,7 @@ void OstrelApp::OpenPlacesEditor() {
 void OstrelApp::mnuLatLong_Click() {
     if (!placesDb_) return;
     {
-        TimeZones editor(ZoneEditorScope{*placesDb_, *countriesRs_, *placesRs_, dialogs_,
-                                         QString::fromLatin1(kStartZone)},
+        TimeZones editor(ZoneEditorScope{*countriesRs_, dialogs_, QString::fromLatin1(kStartZone)},
                          window_.get());
         env_.ShowTimeZones(editor);
     }

@@ -4,9 +4,6 @@
 
 #include "shell/AngleText.h"
 #include "shell/EntryLineEdit.h"
-#include "shell/db/Database.h"
-#include "shell/db/DbError.h"
-#include "shell/db/PlacesDatabase.h"
 
 namespace ostrel {
 
@@ -15,7 +12,6 @@ namespace {
 constexpr int kBoxLefts[3] = {1575, 2160, 2760};
 constexpr int kMaxMeridian = 359;  // degrees; zones east of 180 are written east (195E00)
 
-const QString kCountryId = QStringLiteral("Country ID");
 const QString kCountry = QStringLiteral("Country");
 const QString kZone = QStringLiteral("Zone");
 
@@ -175,20 +171,11 @@ void TimeZones::cmdDelete_Click() {
                  MessageButtons::Ok, MessageIcon::Exclamation);
             return;
         }
-        const qlonglong zoneId = records_.Value(kCountryId).toLongLong();
-        const qint64 places = s_.PlacesDb
-                                  .OpenRecordset(QString::fromLatin1(kPlacesOfZoneSql),
-                                                 {{QStringLiteral(":zone"), zoneId}})
-                                  .RecordCount();
-        QString question = QStringLiteral("Are you sure to delete?");
-        if (places == 1) {
-            question += QStringLiteral("\n The one place of this zone is deleted with it.");
-        } else if (places > 1) {
-            question +=
-                QStringLiteral("\n The %1 places of this zone are deleted with it.").arg(places);
-        }
-        if (Tell(question, MessageButtons::YesNo) != MessageAnswer::Yes) return;
-        DeleteZoneWithPlaces(zoneId);
+        if (Tell(QStringLiteral("Are you sure to delete?"), MessageButtons::YesNo) !=
+            MessageAnswer::Yes)
+            return;
+        // The zone's places stay in "Places"; ids are never reused, so no later zone takes them.
+        records_.Delete();
         records_.MoveFirst();
         if (OnRecord()) {
             updateform();
@@ -196,24 +183,6 @@ void TimeZones::cmdDelete_Click() {
             StartAdding();
         }
     });
-}
-
-void TimeZones::DeleteZoneWithPlaces(qlonglong zoneId) {
-    TableRecordset& places = s_.PlacesRs;
-    s_.PlacesDb.BeginTransaction();
-    try {
-        places.SetIndex(QStringLiteral("Place"));
-        places.Seek(QStringLiteral(">="), {zoneId, QString()});
-        while (places.HasCurrent() && places.Value(kCountryId).toLongLong() == zoneId) {
-            places.Delete();
-            places.MoveNext();
-        }
-        records_.Delete();
-        s_.PlacesDb.Commit();
-    } catch (const DbError&) {
-        s_.PlacesDb.Rollback();
-        throw;
-    }
 }
 
 void TimeZones::txtLongitude_Change(int index) {

@@ -10,12 +10,8 @@
 
 namespace ostrel {
 
-class Database;
-
 struct ZoneEditorScope {
-    Database& PlacesDb;
     TableRecordset& CountriesRs;
-    TableRecordset& PlacesRs;  // a deleted zone's places go with it
     UserDialogs& Dialogs;
     QString StartZone;  // the zone start-up seeks: never deleted or renamed
 };
@@ -56,8 +52,6 @@ class TimeZones : public RecordEditor {
 
     QString ZoneText() const;
     bool IsStartZone() const;
-    // Deletes the current zone and its places in one transaction.
-    void DeleteZoneWithPlaces(qlonglong zoneId);
 
     ZoneEditorScope s_;
 };

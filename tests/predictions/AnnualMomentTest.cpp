@@ -108,7 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
                    16,
                    9,
                    60,
-                   "00:50 + 09:09.716 = 09:59.716 min:s, rounded second 60"}),
+                   "00:50 + 09:09.716 = 09:59.716 min:s, rounded second 60"},
+        MomentCase{"NewYearBirthdayFallsBackIntoTheOldYear",
+                   Born(1, 1, 1980, 0, 0, 0),
+                   1981,
+                   4,
+                   {1980, 12, 31},
+                   6,
+                   9,
+                   10,
+                   "01-01-1980 a Tuesday, + 1 = Wednesday; 01-01-1981 a Thursday, 31-12-1980 "
+                   "a Wednesday"}),
     [](const testing::TestParamInfo<MomentCase>& info) { return info.param.name; });
 
 TEST(AnnualMoment, YearsAndShiftOfTheMoment) {

@@ -2,9 +2,12 @@
 // recording surface.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 
 #include "engine/TextHelpers.h"
+#include "predictions/MuddaDasha.h"
 #include "predictions/VarshphalText.h"
 #include "report/RecordingSurface.h"
 #include "report/TextsFixture.h"
@@ -51,6 +54,37 @@ TEST(VarshphalLookup, MissingKeyIsToldWithThePaddedKeyUnlessSilent) {
 
     EXPECT_EQ(run.varshphal.LookupVarshphalText("XBCA:", true), QString());
     EXPECT_EQ(run.texts.Dialogs().shown.size(), 1u);
+}
+
+// A period can put any lord in any house, so every one of the 108 keys must hold a text of its
+// own in both languages: Devanagari in "Hindi", plain English in "English".
+TEST(VarshphalLookup, ProgramTextsHoldEveryLordInEveryHouse) {
+    LanguageStyle style = MakeLanguageStyle(false, 1.0);
+    TextsFixture texts{TextsFixture::Source::ProgramFolder, style};
+    TableRecordset table = texts.Db().OpenRecordset(kVarshphalTable);
+    VarshphalTexts varshphal{table, style, texts.Dialogs()};
+    const QRegularExpression devanagari(QStringLiteral("[\\x{0900}-\\x{097F}]"));
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QSet<QString> english, hindi;
+    for (int slot = 2; slot <= 10; ++slot) {
+        for (int house = 1; house <= 12; ++house) {
+            const QString key = QString::fromStdString(VarshphalPeriodKey(slot, house));
+            SCOPED_TRACE(key.toStdString());
+            style.HindiText = false;
+            const QString e = varshphal.LookupVarshphalText(key);
+            style.HindiText = true;
+            const QString h = varshphal.LookupVarshphalText(key);
+            EXPECT_GE(e.size(), 40);
+            EXPECT_FALSE(e.contains(devanagari));
+            EXPECT_GE(h.count(devanagari), 30);
+            EXPECT_FALSE(h.contains(latin));
+            english.insert(e);
+            hindi.insert(h);
+        }
+    }
+    EXPECT_EQ(english.size(), 108);
+    EXPECT_EQ(hindi.size(), 108);
+    EXPECT_TRUE(texts.Dialogs().shown.empty());
 }
 
 // Lines of one block as printed: the pieces of a justified line share its y.

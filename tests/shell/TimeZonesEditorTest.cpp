@@ -23,7 +23,7 @@ class TimeZonesTest : public EditorTest {
         countries->SetIndex(QStringLiteral("PrimaryKey"));
         countries->MoveLast();
         editor = std::make_unique<TimeZones>(
-            ZoneEditorScope{*db, *countries, *places, dialogs, QStringLiteral("India")});
+            ZoneEditorScope{*countries, dialogs, QStringLiteral("India")});
         ShowAndActivate(*editor);
         return *editor;
     }
@@ -80,9 +80,12 @@ TEST_F(TimeZonesTest, ControlsCaptionsAndTwipPositions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.widget->geometry(), TwipRect(c.left, c.top, c.width, c.height, dpi));
-        if (auto* box = qobject_cast<QLineEdit*>(c.widget)) EXPECT_EQ(box->maxLength(), c.maxLength);
-        if (auto* button = qobject_cast<QPushButton*>(c.widget))
+        if (auto* box = qobject_cast<QLineEdit*>(c.widget)) {
+            EXPECT_EQ(box->maxLength(), c.maxLength);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(c.widget)) {
             EXPECT_EQ(button->text(), c.caption);
+        }
     }
     EXPECT_EQ(e.Label1->text(), QStringLiteral("Zone/Country"));
     EXPECT_EQ(e.Label2->text(), QStringLiteral("Longitude"));
@@ -103,8 +106,9 @@ TEST_F(TimeZonesTest, MovesBrowseTheTableByNameAndStopAtTheEnds) {
     };
     const Case cases[] = {
         {"next through the table", {2, 2, 2}, {"India", "Nepal", "Nowhere Land"}},
-        {"next on the last zone stays", {4, 2, 2}, {"Nowhere Land", "Nowhere Land",
-                                                    "Nowhere Land"}},
+        {"next on the last zone stays",
+         {4, 2, 2},
+         {"Nowhere Land", "Nowhere Land", "Nowhere Land"}},
         {"previous on the first zone stays", {3, 3, 2}, {"England", "England", "India"}},
         {"bottom, back, top", {4, 3, 1}, {"Nowhere Land", "Nepal", "England"}},
     };
@@ -280,40 +284,64 @@ TEST_F(TimeZonesTest, TheStartZoneCanBeNeitherRenamedNorDeleted) {
     EXPECT_EQ(StoredZones()[1], QStringLiteral("India 82E00"));
 }
 
-TEST_F(TimeZonesTest, DeletingAZoneTakesItsPlacesWithItAfterSayingHowMany) {
+TEST_F(TimeZonesTest, DeleteAsksAndRemovesOnlyTheZoneItsPlacesStay) {
     struct Case {
         const char* name;
         int zone;
-        QString name_;  // shown
-        QString question;
+        QString shown;
+        size_t places;  // of the zone, before and after
     };
     const Case cases[] = {
-        {"no places", kNowhere, "Nowhere Land", "Are you sure to delete?"},
-        {"one place", kEngland, "England",
-         "Are you sure to delete?\n The one place of this zone is deleted with it."},
-        {"two places", kNepal, "Nepal",
-         "Are you sure to delete?\n The 2 places of this zone are deleted with it."},
+        {"no places", kNowhere, "Nowhere Land", 0},
+        {"one place", kEngland, "England", 1},
+        {"two places", kNepal, "Nepal", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open();
-        Type(editor->txtSearch, c.name_);
+        Type(editor->txtSearch, c.shown);
         Click(editor->cmdFind);
-        ASSERT_EQ(Shown(), c.name_);
+        ASSERT_EQ(Shown(), c.shown);
+        ASSERT_EQ(StoredPlaces(c.zone).size(), c.places);
         dialogs.messageAnswers = {MessageAnswer::No};
         Click(editor->cmdDelete);
-        EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{c.question});
-        EXPECT_EQ(Shown(), c.name_);
+        EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{"Are you sure to delete?"});
+        EXPECT_EQ(Shown(), c.shown);
         dialogs.messageAnswers = {MessageAnswer::Yes};
         Click(editor->cmdDelete);
-        EXPECT_TRUE(StoredPlaces(c.zone).empty());
         const std::vector<QString> zones = StoredZones();
         EXPECT_TRUE(std::none_of(zones.begin(), zones.end(),
-                                 [&](const QString& z) { return z.startsWith(c.name_); }));
+                                 [&](const QString& z) { return z.startsWith(c.shown); }));
         EXPECT_EQ(Shown(), zones.front().section(QLatin1Char(' '), 0, 0));
+        EXPECT_EQ(StoredPlaces(c.zone).size(), c.places);
         dialogs.shown.clear();
     }
     EXPECT_EQ(StoredPlaces(kIndia).size(), 6u);
+}
+
+TEST_F(TimeZonesTest, AZoneAddedAfterADeleteTakesNoneOfTheDeletedZonesPlaces) {
+    // The zone with the highest id, the one whose id a new row could take again.
+    places->AddNew();
+    places->SetValue(QStringLiteral("Country ID"), kNowhere);
+    places->SetValue(QStringLiteral("PlaceName"), QStringLiteral("Atlantis"));
+    places->SetValue(QStringLiteral("Latitude"), QStringLiteral("10N00"));
+    places->SetValue(QStringLiteral("Longitude"), QStringLiteral("20W00"));
+    places->Update();
+    Open();
+    Type(editor->txtSearch, QStringLiteral("Nowhere"));
+    Click(editor->cmdFind);
+    dialogs.messageAnswers = {MessageAnswer::Yes};
+    Click(editor->cmdDelete);
+    ClickAdd();
+    TypeZone("Fresh", "10", "0", "W");
+    dialogs.messageAnswers = {MessageAnswer::Yes};
+    Click(editor->cmdMove[1]);
+    const std::vector<QString> ids = Column(
+        QStringLiteral("SELECT \"Country ID\" FROM \"Countries\" WHERE \"Country\" = 'Fresh'"));
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_NE(ids[0].toInt(), kNowhere);
+    EXPECT_TRUE(StoredPlaces(ids[0].toInt()).empty());
+    EXPECT_EQ(StoredPlaces(kNowhere), std::vector<QString>{"Atlantis 10N00 20W00"});
 }
 
 TEST_F(TimeZonesTest, AnEmptyTableOpensAddingAndTakesANewZone) {

@@ -1,0 +1,116 @@
+// The two places-database editors as the main window opens them: the "*" button beside a
+// person's places and the menu "&Time Zones", with what the window's lists show afterwards.
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "AppTestSupport.h"
+#include "shell/EntryLineEdit.h"
+#include "shell/TimeZones.h"
+#include "shell/frmPlaces.h"
+
+namespace ostrel {
+namespace {
+
+class EditorMenusTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        BuildFixtureDatabases();
+        editEnvironment = [this](AppEnvironment& env) {
+            env.ShowPlacesEditor = [this](frmPlaces& editor) {
+                ++placesEditors;
+                if (onPlacesEditor) onPlacesEditor(editor);
+            };
+            env.ShowTimeZones = [this](TimeZones& editor) {
+                ++zoneEditors;
+                if (onZoneEditor) onZoneEditor(editor);
+            };
+        };
+        Launch();
+        ASSERT_TRUE(started);
+    }
+
+    static QStringList Items(const QComboBox* box) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+        return items;
+    }
+
+    int placesEditors = 0;
+    std::function<void(frmPlaces&)> onPlacesEditor;
+    int zoneEditors = 0;
+    std::function<void(TimeZones&)> onZoneEditor;
+};
+
+TEST_F(EditorMenusTest, TheStarButtonEditsThePersonsZoneAndThePlacesAreReloadedAfterwards) {
+    frmMain& w = Window();
+    Lists().SetZoneText(0, QStringLiteral("Nepal [86E15]"));
+    Lists().SetPlaceText(0, QStringLiteral("Pokhara"));
+    onPlacesEditor = [this](frmPlaces& editor) {
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Nepal"));
+        EXPECT_EQ(editor.txtCity->text(), QStringLiteral("Kathmandu"));
+        editor.cmdAdd_Click();
+        editor.txtCity->setText(QStringLiteral("Biratnagar"));
+        editor.txtLatitude[0]->setText(QStringLiteral("26"));
+        editor.txtLatitude[1]->setText(QStringLiteral("27"));
+        editor.txtLongitude[0]->setText(QStringLiteral("87"));
+        editor.txtLongitude[1]->setText(QStringLiteral("17"));
+        dialogs.messageAnswers = {MessageAnswer::Yes};
+        editor.cmdMove_Click(1);
+    };
+    QTest::mouseClick(w.cmdNewLatLong[0], Qt::LeftButton);
+    ASSERT_EQ(placesEditors, 1);
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{"Save Changes?"});
+    EXPECT_EQ(Items(w.cmbPlaces[0]), (QStringList{"Biratnagar", "Kathmandu", "Pokhara"}));
+    // The zone's first place, whatever was chosen before.
+    EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Biratnagar"));
+    // The girl's list is the girl's own.
+    EXPECT_EQ(w.cmbPlaces[1]->currentText(), QStringLiteral("Delhi"));
+}
+
+TEST_F(EditorMenusTest, TheGirlsStarButtonEditsTheGirlsZone) {
+    frmMain& w = Window();
+    w.selectOptionTab(1);
+    Lists().SetZoneText(1, QStringLiteral("England [0E00]"));
+    onPlacesEditor = [](frmPlaces& editor) {
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("England"));
+        EXPECT_EQ(editor.txtCity->text(), QStringLiteral("London"));
+    };
+    QTest::mouseClick(w.cmdNewLatLong[1], Qt::LeftButton);
+    EXPECT_EQ(placesEditors, 1);
+    EXPECT_EQ(w.cmbPlaces[1]->currentText(), QStringLiteral("London"));
+    EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Delhi"));
+}
+
+TEST_F(EditorMenusTest, TheTimeZonesMenuOpensTheEditorAndKeepsEachPersonsChoice) {
+    frmMain& w = Window();
+    Lists().SetZoneText(0, QStringLiteral("Nepal [86E15]"));
+    Lists().SetPlaceText(0, QStringLiteral("Pokhara"));
+    onZoneEditor = [this](TimeZones& editor) {
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Time Zones"));
+        EXPECT_EQ(editor.txtCity->text(), QStringLiteral("England"));
+        editor.cmdAdd_Click();
+        editor.txtCity->setText(QStringLiteral("Sri Lanka"));
+        editor.txtLongitude[0]->setText(QStringLiteral("80"));
+        editor.txtLongitude[1]->setText(QStringLiteral("0"));
+        dialogs.messageAnswers = {MessageAnswer::Yes};
+        editor.cmdMove_Click(1);
+    };
+    w.mnuLatLong->trigger();
+    ASSERT_EQ(zoneEditors, 1);
+    EXPECT_TRUE(Items(w.cmbZones[0]).contains(QStringLiteral("Sri Lanka [80E00]")));
+    EXPECT_EQ(w.cmbZones[0]->currentText(), QStringLiteral("Nepal [86E15]"));
+    EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Pokhara"));
+    EXPECT_EQ(w.cmbZones[1]->currentText(), QStringLiteral("India [82E30]"));
+    EXPECT_EQ(w.cmbPlaces[1]->currentText(), QStringLiteral("Delhi"));
+    // The editor left "Countries" on its name index; the "*" button puts it back on the key.
+    onPlacesEditor = [](frmPlaces& editor) {
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Nepal"));
+    };
+    QTest::mouseClick(w.cmdNewLatLong[0], Qt::LeftButton);
+    EXPECT_EQ(placesEditors, 1);
+}
+
+}  // namespace
+}  // namespace ostrel
