@@ -5,6 +5,7 @@
 #include "pages/BhavSpashtPage.h"
 #include "pages/DrishtiPage.h"
 #include "pages/MaitriPage.h"
+#include "pages/ManglikPage.h"
 #include "pages/MatchPlanetPage.h"
 #include "pages/PlanetSpashtPage.h"
 #include "pages/SadeSatiPage.h"
@@ -29,6 +30,7 @@ void AddChartAndTablePages(PageRenderers& renderers) {
     renderers.ShodashvargaPage = PrintShodashvargaPage;
     renderers.SudarshanChakra = PrintSudarshanChakra;
     renderers.SadeSatiPage = PrintSadeSatiPage;
+    renderers.ManglikPage = PrintManglikPage;
     AddChartPages(renderers);
 }
 

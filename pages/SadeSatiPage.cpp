@@ -25,9 +25,9 @@ constexpr std::array<const char*, 5> kLaterTexts = {"SADESATI2", "SADESATI3", "S
                                                     "SADESATI5", "SADESATI6"};
 
 // The texts of the "Predictions" table: "Hindi" or "English" by the report's language.
-class PredictionTexts {
+class SadeSatiTexts {
   public:
-    explicit PredictionTexts(ReportContext& context)
+    explicit SadeSatiTexts(ReportContext& context)
         : table_(context.Texts->OpenRecordset(QString::fromLatin1(kPredictionsTable))),
           hindi_(context.Style.HindiText),
           dialogs_(context.Lookup->Dialogs()) {
@@ -83,7 +83,7 @@ std::vector<SadeSatiPeriod> FindSadeSatiPeriods(const std::vector<SaturnIngress>
         if (in.Date.Year > kLastIngressYear) break;
         if (in.Sign == twelfth) {
             // Back from the Moon sign, retrograde, Saturn is still in the period it began earlier.
-            if (previousSign != moonSign) {
+            if (!started || previousSign != moonSign) {
                 start = in.Date;
                 started = true;
             }
@@ -105,7 +105,7 @@ void PrintSadeSatiPage(int32_t day, int32_t month, int32_t year, int32_t moonSig
         throw std::logic_error("sade sati page without the texts database");
     }
     TextLookup& lookup = *context.Lookup;
-    PredictionTexts texts(context);
+    SadeSatiTexts texts(context);
     const PageGeometry& geometry = context.Geometry;
     const LanguageStyle& style = context.Style;
     const double scale = geometry.OutputScale;
@@ -134,11 +134,21 @@ void PrintSadeSatiPage(int32_t day, int32_t month, int32_t year, int32_t moonSig
         if (!style.HindiText) line = from + QLatin1Char(' ') + line;
         printIndented(line);
     }
+    // A notice on the table is wrapped under the periods, as wide as the paragraphs below.
+    const auto printNotice = [&](const QString& text) {
+        PrintJustifiedParagraph(
+            static_cast<int16_t>(RoundHalfEven((kParagraphWidth - kPeriodIndent) * scale)),
+            static_cast<int16_t>(RoundHalfEven((geometry.LeftMarginTw + kPeriodIndent) * scale)),
+            static_cast<int16_t>(RoundHalfEven(target.CurrentY())), text, target, style.LineHeight);
+    };
     if (table.State == IngressFileState::Missing) {
-        printIndented(lookup.LookupText(QStringLiteral("SHANIDAT MISSING")));
+        printNotice(lookup.LookupText(QStringLiteral("SHANIDAT MISSING")));
     } else if (table.State == IngressFileState::Damaged) {
-        printIndented(lookup.LookupText(QStringLiteral("SHANIDAT DAMAGED")) + QLatin1Char(' ') +
-                      QString::number(table.DamagedLine));
+        printNotice(lookup.LookupText(QStringLiteral("SHANIDAT DAMAGED")) + QLatin1Char(' ') +
+                    QString::number(table.DamagedLine));
+    } else if (table.State == IngressFileState::Short) {
+        printNotice(lookup.LookupText(QStringLiteral("SHANIDAT SHORT")) + QLatin1Char(' ') +
+                    DateText(table.Ingresses.back().Date, style.GlyphDash));
     }
     target.Print(QString());
     target.Print(QString());

@@ -64,7 +64,13 @@ SaturnIngressTable ParseSaturnIngresses(const QByteArray& text) {
             return damaged();
         }
         table.Ingresses.push_back({*date, *sign});
-        if (date->Year > kLastIngressYear) break;
+        if (date->Year > kLastIngressYear) return table;
+    }
+    if (table.Ingresses.empty()) {
+        table.State = IngressFileState::Damaged;
+        table.DamagedLine = 1;
+    } else {
+        table.State = IngressFileState::Short;
     }
     return table;
 }

@@ -23,7 +23,8 @@ struct SaturnIngress {
     int16_t Sign = 0;  // 1..12, the sign Saturn enters
 };
 
-enum class IngressFileState { Read, Missing, Damaged };
+// Short: read whole without fault, but it ends before the years the page lists.
+enum class IngressFileState { Read, Missing, Damaged, Short };
 
 struct SaturnIngressTable {
     IngressFileState State = IngressFileState::Read;
@@ -32,7 +33,9 @@ struct SaturnIngressTable {
 };
 
 // Blank lines are passed over; a line that is too short, has no valid date, no sign 1..12, or a
-// date before the line above it ends the table as damaged there. CR LF and LF both end a line.
+// date before the line above it ends the table as damaged there, and a text without any ingress
+// is damaged at line 1. A table that never passes kLastIngressYear is Short. CR LF and LF both
+// end a line.
 SaturnIngressTable ParseSaturnIngresses(const QByteArray& text);
 
 // The file at path; Missing when it cannot be read.

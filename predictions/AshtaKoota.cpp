@@ -7,6 +7,7 @@
 
 #include "engine/Panchang.h"
 #include "engine/ReferenceTables.h"
+#include "pages/ManglikHouses.h"
 #include "report/DateHelpers.h"
 
 namespace ostrel {
@@ -126,8 +127,7 @@ int NadiClass(std::string_view key) {
 }
 
 bool IsManglik(const KootaPerson& p) {
-    const int house = WrapToRange(p.MarsSign - p.LagnaSign + 1, 12);
-    return house == 1 || house == 4 || house == 7 || house == 8 || house == 12;
+    return IsManglikHouse(MarsHouseFrom(p.MarsSign, p.LagnaSign));
 }
 
 void CheckNakshatra(int nakshatra) {

@@ -62,7 +62,7 @@ TEST(SaturnIngressFile, ReadsTheDateAndSignColumnsOnly) {
         "12-07-2022 anything  10\n"
         "17/01/2023 xxxxxxxxx 11  \n";
     const SaturnIngressTable t = ParseSaturnIngresses(text);
-    EXPECT_EQ(t.State, IngressFileState::Read);
+    EXPECT_EQ(t.State, IngressFileState::Short);  // ends long before 2150
     ASSERT_EQ(t.Ingresses.size(), 3u);
     EXPECT_EQ(t.Ingresses[0].Date, D(29, 4, 2022));
     EXPECT_EQ(t.Ingresses[0].Sign, 11);
@@ -89,6 +89,9 @@ TEST(SaturnIngressFile, DamagedLineEndsTheTableThere) {
         {"sign 13", good + "12-07-2022 14:49    13\n", 2, 1},
         {"sign not a number", good + "12-07-2022 14:49    1x\n", 2, 1},
         {"date before the line above", good + "\n12-07-2021 14:49    10\n", 3, 1},
+        {"empty file", "", 1, 0},
+        {"blank lines only", "\r\n  \n", 1, 0},
+        {"cut off inside a line", good + "12-07-20", 2, 1},
     };
     for (const DamageCase& c : cases) {
         const SaturnIngressTable t = ParseSaturnIngresses(c.text);
@@ -224,6 +227,9 @@ TEST(SadeSatiPeriods, EdgesOfTheTable) {
     EXPECT_EQ(Periods(Table({{2146, 2}, {2148, 3}, {2150, 4}, {2152, 5}}), birth, 3),
               (std::vector<Period>{{D(1, 6, 2146), D(1, 6, 2152)}}))
         << "but it ends the period of the ingress before it";
+    EXPECT_EQ(Periods(Table({{2000, 3}, {2001, 2}, {2002, 3}, {2005, 4}, {2007, 5}}), birth, 3),
+              (std::vector<Period>{{D(1, 6, 2001), D(1, 6, 2007)}}))
+        << "a table opening in the Moon sign starts at its first twelfth-sign ingress";
 }
 
 void AddPrediction(Database& db, const QString& code, const QString& hindi,
@@ -249,7 +255,8 @@ const QByteArray kSmallTable =
     "01-06-2005 00:00    4\n"
     "01-06-2007 00:00    5\n"
     "15-08-2008 00:00    4\n"
-    "20-09-2009 00:00    5\n";
+    "20-09-2009 00:00    5\n"
+    "01-06-2151 00:00    6\n";
 
 struct Page {
     ReportFixture f;
@@ -259,7 +266,7 @@ struct Page {
 
     Page(double scale, bool hindi, const char* skippedCode = nullptr)
         : f(scale, hindi), texts(TextsFixture::Source::EmptySchema, f.style) {
-        AddKeyNamedTexts(texts, {"From", "SHANIDAT MISSING", "SHANIDAT DAMAGED"});
+        AddKeyNamedTexts(texts, {"From", "SHANIDAT MISSING", "SHANIDAT DAMAGED", "SHANIDAT SHORT"});
         for (const char* code : kCodes) {
             if (skippedCode && QLatin1String(code) == QLatin1String(skippedCode)) continue;
             AddPrediction(texts.Db(), code, kKeyNamedHindiMark + code, code);
@@ -361,6 +368,18 @@ TEST(SadeSatiPage, DamagedTableKeepsThePeriodsBeforeTheDamageAndNamesTheLine) {
     EXPECT_EQ(t[1].Text, "From 01-06-2000 - 01-06-2007");
     EXPECT_EQ(t[2].Text, "SHANIDAT DAMAGED 8");
     EXPECT_EQ(t[3].Text, "SADESATI1");
+}
+
+TEST(SadeSatiPage, TableEndingBefore2150IsToldWithItsLastDate) {
+    Page page(1.0, false);
+    page.WriteTable(kSmallTable.left(kSmallTable.indexOf("01-06-2151")));
+    const std::vector<RecordedText> t = page.Draw(1, 1, 1995, 3);
+    EXPECT_TRUE(page.texts.Dialogs().shown.empty());
+    ASSERT_EQ(t.size(), 1u + 3 + 6);
+    EXPECT_EQ(t[2].Text, "From 01-06-2000 - 20-09-2009");
+    EXPECT_EQ(t[3].Text, "SHANIDAT SHORT 20-09-2009");
+    EXPECT_DOUBLE_EQ(t[3].X, 1080 + 500);
+    EXPECT_EQ(t[4].Text, "SADESATI1");
 }
 
 TEST(SadeSatiPage, MissingTextIsToldAndLeftOut) {
