@@ -160,4 +160,10 @@ const ReferenceTables& GetReferenceTables() {
     return tables;
 }
 
+const char* TithiKey(int tithi) {
+    const int inFortnight = ((tithi % 15) + 15) % 15;
+    if (inFortnight != 0) return GetReferenceTables().TithiKeys[inFortnight];
+    return tithi == 15 ? "_Purnima" : "_Amavasya";
+}
+
 }  // namespace ostrel

@@ -38,4 +38,8 @@ struct ReferenceTables {
 // Built once, never changed.
 const ReferenceTables& GetReferenceTables();
 
+// The dictionary key of a tithi 0..30: 15 the full moon, 0 (an exact conjunction) and 30 the
+// new moon, others by their place in the fortnight.
+const char* TithiKey(int tithi);
+
 }  // namespace ostrel

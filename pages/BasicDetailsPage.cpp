@@ -145,12 +145,7 @@ QString DetailsRows::DateValue(const Person& person) {
 }
 
 QString DetailsRows::TithiValue(int16_t tithi) {
-    const double inFortnight = RealMod(tithi, 15);
-    if (inFortnight != 0) {
-        return Text(tables_.TithiKeys[static_cast<int>(std::floor(inFortnight))]);
-    }
-    // 0 is an exact conjunction: the new moon, as 30 is.
-    return Text(tithi == 15 ? "_Purnima" : "_Amavasya");
+    return Text(TithiKey(tithi));
 }
 
 QString DetailsRows::Value(int row, const Person& person) {

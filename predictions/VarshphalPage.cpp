@@ -46,12 +46,6 @@ QString PeriodDateText(const CivilDate& date) {
 
 // The tithi's name key; the new and the full moon close the two fortnights (an exact
 // conjunction, tithi 0, is the new moon too).
-const char* TithiKey(int16_t tithi) {
-    const int inFortnight = tithi % 15;
-    if (inFortnight != 0) return GetReferenceTables().TithiKeys[inFortnight];
-    return tithi == 15 ? "_Purnima" : "_Amavasya";
-}
-
 // Points the context at the annual chart for the span of the drawing.
 class AnnualChartInContext {
   public:

@@ -105,6 +105,15 @@ TEST(ReferenceTables, SpellingsThatLookAlike) {
     for (const auto& c : cases) EXPECT_STREQ(c.actual, c.expected) << c.name;
 }
 
+TEST(ReferenceTables, TithiKeysOfBothFortnights) {
+    const struct {
+        int tithi;
+        const char* key;
+    } cases[] = {{0, "_Amavasya"},   {1, "_Pratipada"},    {14, "_Chaturdashi"}, {15, "_Purnima"},
+                 {16, "_Pratipada"}, {29, "_Chaturdashi"}, {30, "_Amavasya"}};
+    for (const auto& c : cases) EXPECT_STREQ(TithiKey(c.tithi), c.key) << c.tithi;
+}
+
 TEST(ReferenceTables, CyclesByNakshatraAndSunSign) {
     const ReferenceTables& t = GetReferenceTables();
     const std::string aadhya = "_AADHYA", madhya = "_MADHYA", antya = "_ANTYA";
