@@ -1,8 +1,8 @@
 #include "VarshphalText.h"
 
 #include "engine/TextHelpers.h"
+#include "predictions/PredictionText.h"
 #include "report/JustifiedParagraph.h"
-#include "shell/db/TextKeys.h"
 
 namespace ostrel {
 
@@ -19,17 +19,8 @@ int16_t Twips(double v) {
 }  // namespace
 
 QString VarshphalTexts::LookupVarshphalText(const QString& key, bool silent) {
-    const QString stored = PredictionCode(key);
-    table_.SetIndex(QStringLiteral("PrimaryKey"));
-    table_.Seek(QStringLiteral("="), {stored});
-    if (table_.NoMatch()) {
-        if (!silent) {
-            dialogs_.Message(QString::fromLatin1(kProgramTitle),
-                             QStringLiteral("Not Found:") + stored, MessageButtons::Ok);
-        }
-        return QString();
-    }
-    return table_.Text(style_.HindiText ? QStringLiteral("Hindi") : QStringLiteral("English"));
+    return LookupCodedText(table_, QStringLiteral("PrimaryKey"), key, style_.HindiText, silent,
+                           dialogs_);
 }
 
 void PrintVarshphalBlock(DrawingSurface& target, const QString& text, const QString& heading,
