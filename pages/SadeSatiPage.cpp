@@ -30,20 +30,11 @@ class SadeSatiTexts {
     explicit SadeSatiTexts(ReportContext& context)
         : table_(context.Texts->OpenRecordset(QString::fromLatin1(kPredictionsTable))),
           hindi_(context.Style.HindiText),
-          dialogs_(context.Lookup->Dialogs()) {
-        table_.SetIndex(QStringLiteral("CODE"));
-    }
+          dialogs_(context.Lookup->Dialogs()) {}
 
     // Empty when the code is missing, after the message "Not Found:" and the padded code.
     QString Lookup(const QString& code) {
-        const QString stored = PredictionCode(code);
-        table_.Seek(QStringLiteral("="), {stored});
-        if (table_.NoMatch()) {
-            dialogs_.Message(QString::fromLatin1(kProgramTitle),
-                             QStringLiteral("Not Found:") + stored, MessageButtons::Ok);
-            return QString();
-        }
-        return table_.Text(hindi_ ? QStringLiteral("Hindi") : QStringLiteral("English"));
+        return LookupCodedText(table_, QStringLiteral("CODE"), code, hindi_, false, dialogs_);
     }
 
   private:

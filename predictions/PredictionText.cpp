@@ -22,21 +22,6 @@ UserDialogs& DialogsOf(const ReportContext& context) {
 
 }  // namespace
 
-QString LookupCodedText(TableRecordset& table, const QString& index, const QString& code,
-                        bool hindi, bool silent, UserDialogs& dialogs) {
-    const QString stored = PredictionCode(code);
-    table.SetIndex(index);
-    table.Seek(QStringLiteral("="), {stored});
-    if (table.NoMatch()) {
-        if (!silent) {
-            dialogs.Message(QString::fromLatin1(kProgramTitle),
-                            QStringLiteral("Not Found:") + stored, MessageButtons::Ok);
-        }
-        return QString();
-    }
-    return table.Text(hindi ? QStringLiteral("Hindi") : QStringLiteral("English"));
-}
-
 QString PhaladeshKey(int point, int chart, int house) {
     return QStringLiteral("P%1D%2R%3").arg(point).arg(chart).arg(house);
 }

@@ -12,17 +12,12 @@
 #include "report/DrawingSurface.h"
 #include "report/PredictionBlock.h"
 #include "report/ReportContext.h"
+#include "report/TextLookup.h"
 #include "report/UserDialogs.h"
 #include "shell/db/Database.h"
 #include "shell/db/TableRecordset.h"
 
 namespace ostrel {
-
-// The "Hindi" or "English" text (hindi selects) of a code upper-cased and padded to 10
-// characters, sought on the named index of table; empty when it is missing, after the message
-// "Not Found:<padded code>" unless silent. Serves every table keyed by prediction codes.
-QString LookupCodedText(TableRecordset& table, const QString& index, const QString& code,
-                        bool hindi, bool silent, UserDialogs& dialogs);
 
 // "P" point "D" chart "R" house, plain digits: P2D1R5.
 QString PhaladeshKey(int point, int chart, int house);

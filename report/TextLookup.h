@@ -12,6 +12,17 @@
 
 namespace ostrel {
 
+// The column of the row whose key on index equals stored (a key already in its stored form);
+// empty when there is none, after the message "Not Found:<stored>" unless silent.
+QString SeekStoredText(TableRecordset& table, const QString& index, const QString& stored,
+                       const QString& column, bool silent, UserDialogs& dialogs);
+
+// The "Hindi" or "English" text (hindi selects) of a code upper-cased and padded to 10
+// characters, sought on the named index of table, as SeekStoredText. Serves every table keyed by
+// prediction codes.
+QString LookupCodedText(TableRecordset& table, const QString& index, const QString& code,
+                        bool hindi, bool silent, UserDialogs& dialogs);
+
 class TextLookup {
   public:
     // The recordsets are the open "Dictionary" and "Match" table recordsets; style.HindiText
