@@ -29,8 +29,16 @@ QPrinterInfo DefaultPrinterInfo() {
     return installed.isEmpty() ? QPrinterInfo() : installed.front();
 }
 
-std::unique_ptr<DrawingSurface> OpenDefaultPrinter() {
-    const QPrinterInfo info = DefaultPrinterInfo();
+QPrinterInfo ChosenPrinterInfo(const QString& chosen) {
+    if (!chosen.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(chosen);
+        if (!info.isNull()) return info;
+    }
+    return DefaultPrinterInfo();
+}
+
+std::unique_ptr<DrawingSurface> OpenDefaultPrinter(const QString& chosen) {
+    const QPrinterInfo info = ChosenPrinterInfo(chosen);
     if (info.isNull()) return nullptr;
     return std::make_unique<OwnedPrinterSurface>(info);
 }

@@ -30,8 +30,8 @@ class DialogPrinter : public RunPrinter {
 
 }  // namespace
 
-std::unique_ptr<RunPrinter> OpenDefaultRunPrinter() {
-    const QPrinterInfo info = DefaultPrinterInfo();
+std::unique_ptr<RunPrinter> OpenDefaultRunPrinter(const QString& chosen) {
+    const QPrinterInfo info = ChosenPrinterInfo(chosen);
     if (info.isNull()) return nullptr;
     return std::make_unique<DialogPrinter>(info);
 }

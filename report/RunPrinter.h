@@ -25,8 +25,11 @@ class RunPrinter {
 // nullptr when there is no printer to print on.
 using RunPrinterOpener = std::function<std::unique_ptr<RunPrinter>()>;
 
-// The default printer (the first installed one when none is the default) with the system's
-// printer dialog; nullptr when no printer is installed.
-std::unique_ptr<RunPrinter> OpenDefaultRunPrinter();
+// Opens the printer a single page ("&Print this Page") prints on; nullptr when there is none.
+using PrinterOpener = std::function<std::unique_ptr<DrawingSurface>()>;
+
+// The chosen printer, else the default printer (the first installed one when none is the
+// default), with the system's printer dialog; nullptr when no printer is installed.
+std::unique_ptr<RunPrinter> OpenDefaultRunPrinter(const QString& chosen = QString());
 
 }  // namespace ostrel

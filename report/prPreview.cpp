@@ -75,7 +75,8 @@ prPreview::prPreview(ReportContext& context, const PageRenderers& renderers,
       renderers_(renderers),
       pageCodes_(pageCodes),
       dialogs_(dialogs),
-      openPrinter_(openPrinter ? std::move(openPrinter) : PrinterOpener(OpenDefaultPrinter)),
+      openPrinter_(openPrinter ? std::move(openPrinter)
+                               : PrinterOpener([] { return OpenDefaultPrinter(); })),
       dpi_(logicalDpiY()),
       pictureDpi_(static_cast<int>(std::lround(dpi_ * devicePixelRatioF()))),
       surface_(pictureDpi_) {

@@ -11,6 +11,7 @@
 #include "report/PageRenderers.h"
 #include "report/PreviewSurface.h"
 #include "report/ReportContext.h"
+#include "report/RunPrinter.h"
 
 class QComboBox;
 class QGroupBox;
@@ -21,9 +22,6 @@ class QScrollBar;
 namespace ostrel {
 
 class UserDialogs;
-
-// Opens the printer "&Print this Page" prints on; nullptr when there is none.
-using PrinterOpener = std::function<std::unique_ptr<DrawingSurface>()>;
 
 // Layout values are twips (1440 per inch), shown at the window's logical dpi.
 class prPreview : public QDialog, public PageList {

@@ -34,8 +34,8 @@ namespace ostrel {
 
 namespace {
 
-std::optional<double> DefaultPrinterPageHeight() {
-    const std::unique_ptr<DrawingSurface> printer = OpenDefaultPrinter();
+std::optional<double> PrinterPageHeight(const QString& chosen) {
+    const std::unique_ptr<DrawingSurface> printer = OpenDefaultPrinter(chosen);
     if (!printer) return std::nullopt;
     return printer->PageHeightTwips();
 }
@@ -47,9 +47,15 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
       dialogs_(dialogs),
       context_(state_.Geometry, state_.Style, state_.Run, state_.Frame) {
     if (!env_.Today.Today) env_.Today = SystemClock();
-    if (!env_.PrinterPageHeightTwips) env_.PrinterPageHeightTwips = DefaultPrinterPageHeight;
+    // The printer picked in Print Setup serves the print road, its page height and the
+    // preview's page printing.
+    if (!env_.PrinterPageHeightTwips)
+        env_.PrinterPageHeightTwips = [this] { return PrinterPageHeight(chosenPrinter_); };
     if (!env_.ShowPreview) env_.ShowPreview = [](prPreview& preview) { preview.ShowModal(); };
-    if (!env_.OpenPrinter) env_.OpenPrinter = OpenDefaultRunPrinter;
+    if (!env_.OpenPrinter)
+        env_.OpenPrinter = [this] { return OpenDefaultRunPrinter(chosenPrinter_); };
+    if (!env_.OpenPagePrinter)
+        env_.OpenPagePrinter = [this] { return OpenDefaultPrinter(chosenPrinter_); };
     if (!env_.ShowPrintDialog)
         env_.ShowPrintDialog = [](frmOptions& dialog) { dialog.ShowModal(); };
     if (!env_.ShowBox) env_.ShowBox = [](QDialog& box) { box.exec(); };
@@ -173,7 +179,7 @@ bool OstrelApp::Start() {
     request_.emplace(RequestScope{*window_, *lists_, state_, *placesRs_, *countriesRs_, context_,
                                   renderers_, dialogs_, env_.Today, env_.PrinterPageHeightTwips,
                                   env_.ShowPreview, env_.OpenPrinter, env_.ShowPrintDialog,
-                                  env_.ProgramDir});
+                                  env_.ProgramDir, env_.OpenPagePrinter});
 
     QString startZone;
     try {
@@ -304,6 +310,7 @@ void OstrelApp::mnuFilePageSetup_Click() {
                                       : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
     env_.ShowPrinterSetup(*setupPrinter_, QStringLiteral("Page Setup"));
+    chosenPrinter_ = setupPrinter_->printerName();
 }
 
 void OstrelApp::OpenPlacesEditor() {

@@ -43,8 +43,11 @@ struct AppEnvironment {
     std::function<std::optional<double>()> PrinterPageHeightTwips;
     // Shows the filled preview; unset: modally over the main window.
     std::function<void(prPreview&)> ShowPreview;
-    // The printer of a print run; unset: the default printer with the system's printer dialog.
+    // The printer of a print run; unset: the printer of Print Setup (else the default one) with
+    // the system's printer dialog.
     RunPrinterOpener OpenPrinter;
+    // The printer of the preview's "&Print this Page"; unset: as OpenPrinter, without a dialog.
+    PrinterOpener OpenPagePrinter;
     // Shows the filled print dialog; unset: modally over the main window.
     std::function<void(frmOptions&)> ShowPrintDialog;
     // Shows a small box (owner details, about) over the main window; unset: modally.
@@ -149,6 +152,7 @@ class OstrelApp {
     HelpViewer* helpViewer_ = nullptr;  // owned by the window, made on first use
     // The printer that Print Setup shows, kept so that the next setup starts from its choices.
     std::unique_ptr<QPrinter> setupPrinter_;
+    QString chosenPrinter_;  // the printer name Print Setup last left; empty: the default one
 };
 
 }  // namespace ostrel

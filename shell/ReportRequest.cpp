@@ -158,7 +158,8 @@ bool ReportRequest::Run(int index) {
         s_.Context.MatchMode = st.MatchMode;
         // The preview is filled on both roads; only the preview road shows it. The print
         // dialog loads before its list is filled.
-        prPreview preview(s_.Context, s_.Renderers, st.PageCodes, s_.Dialogs, &w);
+        prPreview preview(s_.Context, s_.Renderers, st.PageCodes, s_.Dialogs, &w,
+                          s_.OpenPagePrinter);
         std::optional<frmOptions> options;
         if (toPrinter) {
             const SettingsLocation store = st.SettingsStore;

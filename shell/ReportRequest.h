@@ -42,6 +42,8 @@ struct RequestScope {
     // Shows the filled print dialog modally over the main window and returns when it closes.
     std::function<void(frmOptions&)> ShowPrintDialog;
     QString ProgramDir;  // where the print dialog keeps its page modules and border list
+    // The printer of the preview's "&Print this Page"; unset: the default printer.
+    PrinterOpener OpenPagePrinter;
 };
 
 class ReportRequest {
