@@ -9,6 +9,7 @@ namespace ostrel {
 inline BirthData SampleBirth() {
     BirthData b;
     b.NativeName = "Delhi 1975";
+    b.SexText = "Male";
     b.BirthDay = 15;
     b.BirthMonth = 8;
     b.BirthYear = 1975;
