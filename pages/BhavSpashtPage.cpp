@@ -22,6 +22,9 @@ constexpr int kColumns = 9;  // house number, then sign, degrees, nakshatra, lor
 // Left edge of each column from the left margin, twips; the sum is scaled.
 constexpr std::array<double, kColumns> kColumnOffsets = {0,    300,  1300, 2100, 3600,
                                                          5000, 6000, 6800, 8300};
+// Kept clear before the next column; a longer text is printed smaller (the house number always
+// fits, the last column has the page's margin).
+constexpr double kColumnGap = 60;
 constexpr double kBeginHeadOffset = 2000;
 constexpr double kMiddleHeadOffset = 6750;
 // The rules over and under the two heads, one over each half of the table.
@@ -107,7 +110,12 @@ void PrintBhavSpashtPage(DrawingSurface& target, ReportContext& context) {
         for (int c = 0; c < kColumns; ++c) {
             target.SetCurrentX(x(kColumnOffsets[c]));
             target.SetCurrentY(y);
-            target.Print(row[c]);
+            if (c == 0 || c + 1 == kColumns) {
+                target.Print(row[c]);
+            } else {
+                PrintWithin(target, row[c],
+                            (kColumnOffsets[c + 1] - kColumnOffsets[c] - kColumnGap) * scale);
+            }
         }
         y += style.LineHeight;
     }

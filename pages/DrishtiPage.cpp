@@ -1,6 +1,7 @@
 #include "DrishtiPage.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,12 @@ constexpr double kRuleRight = 8000;   // from the left margin
 constexpr double kRuleTop = -30;      // from the head row
 constexpr double kRuleHeight = 6600;  // 12 cells
 constexpr int kRules = 13;
+// Room for a cell's texts: from their left edge to short of the next rule.
+constexpr double kCellTextRoom = kCellWidth + kRuleLeft - 30;
+// A code's capitals end at its baseline, about this part of a text line down; they keep this
+// clearance (twips, scaled) above the rule under them.
+constexpr double kAboveBaseline = 0.8;
+constexpr double kCodeClearance = 40;
 
 struct AspectBand {
     int16_t Low;  // degrees, both bounds inclusive
@@ -110,6 +117,7 @@ void PrintDrishtiPage(DrawingSurface& target, ReportContext& context) {
         target.DrawLine((left + kRuleLeft) * scale, ruleY, (left + kRuleRight) * scale, ruleY);
     }
 
+    const auto cellBottom = [&](double rowY) { return rowY + (kRuleTop + kCellHeight) * scale; };
     for (int row = kFirstRowBody; row <= kLastRowBody; ++row) {
         const double rowY = y0 + kCellHeight * (row - 1) * scale;
         target.SetCurrentX(left * scale);
@@ -132,11 +140,16 @@ void PrintDrishtiPage(DrawingSurface& target, ReportContext& context) {
             target.SetFontSize(style.TextFontSize * scale);
             target.Print(QString::fromStdString(PadZeros(distance, 3)));
 
-            target.SetCurrentX(x);
-            target.SetCurrentY(rowY + style.LineHeight);
+            // The code goes one line under the distance, but no lower than keeps its capitals
+            // clear of the cell's bottom rule: the Hindi line is taller than the code's font.
+            const QString code = QString::fromLatin1(AspectCode(distance));
             target.SetFontName(codeFont);
             target.SetFontSize(style.SmallFontSize * scale);
-            target.Print(QString::fromLatin1(AspectCode(distance)));
+            target.SetCurrentX(x);
+            const double lowestCodeY = cellBottom(rowY) - kCodeClearance * scale -
+                                       kAboveBaseline * target.TextHeight(code);
+            target.SetCurrentY(std::min(rowY + style.LineHeight, lowestCodeY));
+            PrintWithin(target, code, kCellTextRoom * scale);
         }
     }
 }

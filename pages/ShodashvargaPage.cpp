@@ -23,6 +23,7 @@ constexpr double kHindiTopGap = 1000;
 constexpr double kEnglishTopGap = 2500;
 constexpr double kColumnPitch = 700;  // twips, scaled
 constexpr int kEnglishCellLength = 4;
+constexpr double kLabelGap = 40;  // twips, scaled: the least blank after a varga label
 
 }  // namespace
 
@@ -68,8 +69,11 @@ void PrintShodashvargaPage(DrawingSurface& target, ReportContext& context) {
     y = static_cast<int32_t>(RoundHalfEven(target.CurrentY())) + style.LineHeight;
     target.SetFontBold(false);
 
+    const double labelRoom = bodyX(1) - at(0) - kLabelGap * scale;
     for (int v = 1; v <= kVargas; ++v) {
-        PrintAt(target, at(0), y, cells[v][0]);
+        target.SetCurrentX(at(0));
+        target.SetCurrentY(y);
+        PrintWithin(target, cells[v][0], labelRoom);
         for (int i = 1; i <= kBodies; ++i) PrintAt(target, bodyX(i), y, cells[v][i]);
         y += style.LineHeight;
     }

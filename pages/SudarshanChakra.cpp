@@ -6,6 +6,7 @@
 #include "engine/ReferenceTables.h"
 #include "pages/SudarshanChakraFrame.h"
 #include "report/DateHelpers.h"
+#include "report/PrintPrimitives.h"
 #include "report/TextLookup.h"
 
 namespace ostrel {
@@ -27,6 +28,10 @@ struct Anchor {
 struct Band {
     int16_t Reference;              // TraditionalIndex of the body whose sign is house 1
     std::array<Anchor, 12> Houses;  // house 1 at the top middle, then counter-clockwise
+    // Widths (twips before scaling) that a house's lines may take centred on its anchor and
+    // still keep 40 twips clear of the strokes around it at the anchor's height; wider lines
+    // are printed smaller.
+    std::array<double, 12> Rooms;
 };
 
 const std::array<Band, 3> kBands = {{
@@ -42,7 +47,8 @@ const std::array<Band, 3> kBands = {{
        {6375, 5550},
        {5800, 4300},
        {6375, 3200},
-       {5450, 2725}}}},
+       {5450, 2725}}},
+     {1248, 318, 776, 1368, 776, 318, 1248, 268, 726, 968, 726, 268}},
     {3,  // Moon, middle band
      {{{4450, 1425},
        {2820, 1425},
@@ -55,7 +61,8 @@ const std::array<Band, 3> kBands = {{
        {7320, 6100},
        {7320, 4300},
        {7320, 2900},
-       {5970, 1425}}}},
+       {5970, 1425}}},
+     {1248, 1728, 830, 830, 830, 1728, 1248, 1308, 880, 880, 880, 1308}},
     {2,  // Sun, outer band
      {{{4450, 450},
        {2350, 450},
@@ -68,7 +75,8 @@ const std::array<Band, 3> kBands = {{
        {8350, 6450},
        {8350, 4300},
        {8350, 2475},
-       {6400, 450}}}},
+       {6400, 450}}},
+     {1248, 2668, 896, 896, 896, 2668, 1248, 2168, 706, 706, 706, 2168}},
 }};
 
 }  // namespace
@@ -105,7 +113,8 @@ void PrintSudarshanChakra(DrawingSurface& target, ReportContext& context) {
     const double scale = geometry.OutputScale;
 
     target.SetFontName(QString::fromStdString(context.Style.TextFontName));
-    target.SetFontSize(context.Style.TextFontSize * scale);
+    const double size = context.Style.TextFontSize * scale;
+    target.SetFontSize(size);
 
     const double top = geometry.TopMarginTw + kFigureTop;
     DrawSudarshanChakraFrame(target, geometry.LeftMarginTw * scale, top * scale,
@@ -124,12 +133,19 @@ void PrintSudarshanChakra(DrawingSurface& target, ReportContext& context) {
             const QStringList lines = SudarshanCellLines(names, sign);
             const Anchor& anchor = band.Houses[h - 1];
             const double firstY = top + anchor.Y - kLinePitch / 2 * (lines.size() - 1);
+            const double room = band.Rooms[h - 1] * scale;
             for (qsizetype l = 0; l < lines.size(); ++l) {
+                // A line too wide for its house is printed smaller, unless even the smallest
+                // size would not fit (an anchor close to a stroke): then shrinking cannot help.
+                const double width = target.TextWidth(lines[l]);
+                const double fitted = FittingFontSize(size, width, room);
+                if (width * fitted / size <= room) target.SetFontSize(fitted);
                 // Centred on the anchor: the width is measured in the scaled font already.
                 target.SetCurrentX((geometry.LeftMarginTw + anchor.X) * scale -
                                    target.TextWidth(lines[l]) / 2);
                 target.SetCurrentY((firstY + kLinePitch * l) * scale);
                 target.Print(lines[l]);
+                target.SetFontSize(size);
             }
         }
     }

@@ -37,6 +37,7 @@ constexpr double kDateEdge = 1250;  // from the text column
 constexpr double kRuleLength = 1350;
 constexpr double kLowerLineDrop = 15;  // lines 2 and 4; scaled on the pratyantar page only
 constexpr double kShortDateDrop = 30;
+constexpr double kNameGap = 40;  // the least blank between a lord's name and its date
 constexpr double kRuleDrop = 1;  // unscaled
 
 int NextLord(int lord, int steps) {
@@ -287,7 +288,11 @@ class DashaPage {
     void BlockRow(double x0, double y0, int j, double gap, const QString& lord,
                   const QString& end) {
         const double xi = TextColumn(x0);
-        PrintText(xi, LineY(y0, j, gap), lord);
+        // A long lord's name is made to end a blank before the date.
+        const double dateX = xi + kDateEdge * scale_ - target_.TextWidth(end);
+        target_.SetCurrentX(xi);
+        target_.SetCurrentY(LineY(y0, j, gap));
+        PrintWithin(target_, lord, dateX - xi - kNameGap * scale_);
         PrintRight(xi, y0 + j * lineHeight_ + kShortDateDrop * scale_, end);
     }
 

@@ -44,8 +44,6 @@ QString PeriodDateText(const CivilDate& date) {
            Zeros(date.Year, 4);
 }
 
-// The tithi's name key; the new and the full moon close the two fortnights (an exact
-// conjunction, tithi 0, is the new moon too).
 // Points the context at the annual chart for the span of the drawing.
 class AnnualChartInContext {
   public:

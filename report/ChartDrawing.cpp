@@ -9,6 +9,7 @@
 #include "engine/TextHelpers.h"
 #include "report/ChartFrames.h"
 #include "report/DateHelpers.h"
+#include "report/PrintPrimitives.h"
 #include "report/TextLookup.h"
 
 namespace ostrel {
@@ -58,8 +59,6 @@ constexpr double kPlanetHalfHeight = 150;
 constexpr std::array<double, kPlaces> kNorthPlaceWidths = {2400, 1900, 1100, 2400, 1100, 1900,
                                                            2400, 1900, 1340, 2400, 1340, 1900};
 constexpr double kSouthPlaceWidth = 1400;  // of a 1500 cell
-// A crowded place is not shrunk below this part of its font size.
-constexpr double kSmallestFit = 0.7;
 
 // South grid cell (column, row from the top-left) of sign n at n - 1.
 struct Cell {
@@ -99,8 +98,9 @@ class PlaceText {
         const double size = target.FontSize();
         double widest = 0;
         for (int i = 0; i < line_; ++i) widest = std::max(widest, target.TextWidth(lines_[i]));
-        const bool shrink = widest > placeWidth;
-        if (shrink) target.SetFontSize(size * std::max(placeWidth / widest, kSmallestFit));
+        const double fitted = FittingFontSize(size, widest, placeWidth);
+        const bool shrink = fitted != size;
+        if (shrink) target.SetFontSize(fitted);
 
         double height = 0;
         for (int i = 0; i < line_; ++i) height += target.TextHeight(lines_[i]);

@@ -86,6 +86,13 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+double WidthOf(const QString& text, const QString& font, double points) {
+    RecordingSurface probe;
+    probe.SetFontName(font);
+    probe.SetFontSize(points);
+    return probe.TextWidth(text);
+}
+
 class BhavLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(BhavLayout, TitleRulesHeadsAndRowsSitWhereTheScaleSays) {
@@ -136,7 +143,20 @@ TEST_P(BhavLayout, TitleRulesHeadsAndRowsSitWhereTheScaleSays) {
             EXPECT_EQ(cell.Y, underY + (row + 1) * style.LineHeight) << row << "," << col;
             EXPECT_FALSE(cell.Bold || cell.Underline);
             EXPECT_EQ(cell.FontName, font);
-            EXPECT_DOUBLE_EQ(cell.FontSize, size);
+            // A text wider than its column (less a 60 twip gap) is printed just small enough
+            // to fit; the house numbers and the last column keep the body size.
+            const bool fitted = col > 0 && col + 1 < kColumns;
+            const double room =
+                fitted ? (kColumnOffsets[col + 1] - kColumnOffsets[col] - 60) * c.scale : 1e9;
+            if (WidthOf(cell.Text, font, size) <= room) {
+                EXPECT_DOUBLE_EQ(cell.FontSize, size) << row << "," << col;
+            } else {
+                EXPECT_LT(cell.FontSize, size) << row << "," << col;
+                EXPECT_GE(cell.FontSize, 0.7 * size) << row << "," << col;
+                if (cell.FontSize > 0.7 * size) {
+                    EXPECT_LE(WidthOf(cell.Text, font, cell.FontSize), room + 0.5) << row;
+                }
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 // (English: the key itself; Hindi: "ह" and the key).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -185,7 +186,12 @@ TEST_P(DrishtiLayout, HeadsRulesLabelsAndCellsSitOnTheScaledGrid) {
             EXPECT_EQ(number.FontName, textFont);
             EXPECT_DOUBLE_EQ(number.FontSize, textSize);
             EXPECT_DOUBLE_EQ(code.X, number.X);
-            EXPECT_DOUBLE_EQ(code.Y, rowY + style.LineHeight);
+            // One line under the distance, raised where the Hindi line would put the code's
+            // capitals onto the rule under the cell (rule 520, clearance 40, baseline 0.8).
+            EXPECT_DOUBLE_EQ(
+                code.Y, std::min(rowY + style.LineHeight,
+                                 rowY + 480 * s - 0.8 * LineSpacing(code.FontName, code.FontSize)));
+            if (!c.hindi) EXPECT_DOUBLE_EQ(code.Y, rowY + style.LineHeight);
             EXPECT_EQ(code.FontName, "Ostrel English");
             EXPECT_DOUBLE_EQ(code.FontSize, 10 * s);
         }
@@ -268,6 +274,40 @@ INSTANTIATE_TEST_SUITE_P(
         DistanceCase{"half_degree_across_zero", 0.2, 359.7, "001", "PARL",
                      "359.5 truncated to 359, folded to 1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+double TextWidthIn(const RecordedText& text) {
+    RecordingSurface probe;
+    probe.SetFontName(text.FontName);
+    probe.SetFontSize(text.FontSize);
+    return probe.TextWidth(text.Text);
+}
+
+// The widest codes (quincunx, opposition) in every cell of a row: each stays between its own
+// cell's rules, in the code font at 10 points unless it needs a little less.
+TEST(DrishtiPage, WideCodesStayInsideTheirCells) {
+    for (const bool hindi : {false, true}) {
+        SCOPED_TRACE(hindi ? "Hindi" : "English");
+        GridRun run(1.0, hindi);
+        const ReferenceTables& t = GetReferenceTables();
+        for (int body = 3; body <= 13; ++body) {
+            run.chart.PlanetLongitudes[t.TraditionalToStorage[body]] = body % 2 ? 150.5 : 180.5;
+        }
+        run.chart.PlanetLongitudes[kSun] = 0;
+        const DrishtiRecord page = run.Draw();
+        ASSERT_EQ(page.cells.size(), size_t{kBodies});
+        const double y0 = page.heads.front().Y;
+        for (size_t i = 0; i < page.cells[0].size(); ++i) {
+            const RecordedText& code = page.cells[0][i].second;
+            ASSERT_TRUE(code.Text == "QUQU" || code.Text == "OPPO") << code.Text.toStdString();
+            const double rightRule = 1008 - 100 + 675 * (i + 2);
+            EXPECT_LE(code.X + TextWidthIn(code), rightRule) << i;
+            EXPECT_GE(code.FontSize, 7);
+            EXPECT_LE(code.FontSize, 10);
+            const double bottomRule = y0 - 30 + 550 * 2;
+            EXPECT_LT(code.Y + 0.8 * LineSpacing(code.FontName, code.FontSize), bottomRule) << i;
+        }
+    }
+}
 
 TEST(DrishtiPage, RahuAndKetuAreOppositeInEveryChart) {
     for (const BirthData& birth : SampleBirths()) {

@@ -116,15 +116,19 @@ TEST_P(ShodashLayout, TableAndTaraChakraSitWhereTheScaleSays) {
     const double firstRowY =
         RoundHalfEven(headY + LineSpacingOf(font, size, true)) + style.LineHeight;
     for (int v = 0; v < 16; ++v) {
-        EXPECT_EQ(page.rows[v][0].X, x(0)) << v;
+        const RecordedText& label = page.rows[v][0];
+        EXPECT_EQ(label.X, x(0)) << v;
+        // A label may be printed smaller to keep to its column (measured with the program's
+        // texts below), never larger.
+        EXPECT_LE(label.FontSize, size) << v;
         for (int i = 0; i < 11; ++i) {
             const RecordedText& cell = page.rows[v][i];
             if (i > 0) {
                 EXPECT_EQ(cell.X, x(700 + 700 * i)) << v << "," << i;
+                EXPECT_DOUBLE_EQ(cell.FontSize, size);
             }
             EXPECT_EQ(cell.Y, firstRowY + v * style.LineHeight) << v << "," << i;
             EXPECT_FALSE(cell.Bold);
-            EXPECT_DOUBLE_EQ(cell.FontSize, size);
         }
     }
 
@@ -183,6 +187,47 @@ TEST(ShodashvargaPage, EnglishCellsAndHeadsAreCutToFourLettersButLabelsAreWhole)
     EXPECT_EQ(h.heads[9].Text, kKeyNamedHindiMark + "_KETU");
     EXPECT_EQ(h.rows[0][1].Text, kKeyNamedHindiMark + "_Vrischika");
     EXPECT_EQ(h.rows[10][0].Text, kKeyNamedHindiMark + "DIVChaturvimsamsa");
+}
+
+// With the program's own texts no varga label, head or cell runs into the column on its right.
+TEST(ShodashvargaPage, ProgramTextsKeepABlankBetweenColumns) {
+    constexpr double kGap = 30;  // twips; the page keeps 40, less what hinting may add
+    for (const bool hindi : {false, true}) {
+        ProgramTextsReport report(hindi);
+        for (const BirthData& birth : SampleBirths()) {
+            SCOPED_TRACE(birth.NativeName + (hindi ? " Hindi" : " English"));
+            ChartState chart;
+            ComputeBirthChart(birth, chart);
+            report.f.context.Chart = &chart;
+            RecordingSurface s;
+            PrintPageFrame(s, false, report.f.context);
+            const double bodySize = s.FontSize();
+            PrintShodashvargaPage(s, report.f.context);
+            const QString title = report.texts.Lookup().LookupText("SHODASHVARGA");
+            const std::vector<RecordedText>& t = s.Texts();
+            size_t i = 0;
+            while (i < t.size() && t[i].Text != title) ++i;
+            ASSERT_LT(i + 11 + 16 * 11, t.size());
+            // The last column has one pitch of room like the others.
+            const auto checkRow = [&](size_t first, int cells) {
+                for (int c = 0; c < cells; ++c) {
+                    const RecordedText& cell = t[first + c];
+                    const double next = c + 1 < cells ? t[first + c + 1].X : cell.X + 700;
+                    EXPECT_LE(cell.X + cell.Width, next - kGap) << cell.Text.toStdString();
+                }
+            };
+            checkRow(i + 1, 10);
+            for (int v = 0; v < 16; ++v) {
+                const size_t row = i + 11 + 11 * v;
+                checkRow(row, 11);
+                // Only a label that needs it is printed smaller.
+                if (t[row].Text.size() <= 10) {
+                    EXPECT_DOUBLE_EQ(t[row].FontSize, bodySize);
+                }
+            }
+        }
+        EXPECT_TRUE(report.texts.Dialogs().shown.empty());
+    }
 }
 
 TEST(TaraChakra, KeysAreTaraAndThePlainNumber) {

@@ -139,6 +139,7 @@ struct Page {
 struct HouseCase {
     const char* name;
     double anchorX, anchorY;  // the house's anchor from the figure's table
+    double room;              // twips across the house at the anchor, 40 clear of each stroke
     QStringList lines;        // hand-counted from the chart above
 };
 
@@ -151,16 +152,16 @@ TEST_P(SudarshanHouses, HousesCountFromLagnaMoonAndSunAndCentreOnTheirAnchors) {
     EXPECT_TRUE(page.texts.Dialogs().shown.empty());
 
     const HouseCase cases[] = {
-        {"inner house 1 is the Lagna sign, empty", 4450, 3075, {"5"}},
-        {"inner house 8: Meena with three grahas", 5450, 6100, {"RAVI BUDHA", "12", "SHUKRA"}},
-        {"inner house 3: Tula with Saturn and Ketu", 2650, 3200, {"7", "SANI KETU"}},
-        {"middle house 1 is the Moon's sign", 4450, 1425, {"CHANDRA MANGAL", "1", "RAHU"}},
-        {"middle house 12 wraps back to Meena", 5970, 1425, {"RAVI BUDHA", "12", "SHUKRA"}},
-        {"middle house 3: Mithuna with Jupiter", 1560, 2900, {"3", "GURU"}},
-        {"outer house 1 is the Sun's sign", 4450, 450, {"RAVI BUDHA", "12", "SHUKRA"}},
-        {"outer house 2 wraps to Mesha", 2350, 450, {"CHANDRA MANGAL", "1", "RAHU"}},
-        {"outer house 12: Kumbha, empty", 6400, 450, {"11"}},
-        {"outer house 8: Tula", 6400, 8250, {"7", "SANI KETU"}},
+        {"inner house 1 is the Lagna sign, empty", 4450, 3075, 1248, {"5"}},
+        {"inner house 8: Meena with three grahas", 5450, 6100, 268, {"RAVI BUDHA", "12", "SHUKRA"}},
+        {"inner house 3: Tula with Saturn and Ketu", 2650, 3200, 776, {"7", "SANI KETU"}},
+        {"middle house 1 is the Moon's sign", 4450, 1425, 1248, {"CHANDRA MANGAL", "1", "RAHU"}},
+        {"middle house 12 wraps back to Meena", 5970, 1425, 1308, {"RAVI BUDHA", "12", "SHUKRA"}},
+        {"middle house 3: Mithuna with Jupiter", 1560, 2900, 830, {"3", "GURU"}},
+        {"outer house 1 is the Sun's sign", 4450, 450, 1248, {"RAVI BUDHA", "12", "SHUKRA"}},
+        {"outer house 2 wraps to Mesha", 2350, 450, 2668, {"CHANDRA MANGAL", "1", "RAHU"}},
+        {"outer house 12: Kumbha, empty", 6400, 450, 2168, {"11"}},
+        {"outer house 8: Tula", 6400, 8250, 2168, {"7", "SANI KETU"}},
     };
     for (const HouseCase& c : cases) {
         const std::vector<RecordedText> texts = page.At(c.anchorX, c.anchorY);
@@ -171,7 +172,18 @@ TEST_P(SudarshanHouses, HousesCountFromLagnaMoonAndSunAndCentreOnTheirAnchors) {
             // 200 twips apart, the block centred on the anchor.
             const double y = (kTopMargin + 2000 + c.anchorY - 100 * (m - 1) + 200 * l) * scale;
             EXPECT_NEAR(texts[l].Y, y, 1e-6) << c.name << " line " << l;
-            EXPECT_DOUBLE_EQ(texts[l].FontSize, 9 * scale) << c.name;
+            // A line wider than its house is printed just small enough to fit, unless even
+            // 0.7 of the size would not fit (inner house 8: its anchor is close to a stroke).
+            const double size = 9 * scale;
+            const double fullWidth = texts[l].Width * size / texts[l].FontSize;
+            if (fullWidth <= c.room * scale || 0.7 * fullWidth > c.room * scale) {
+                EXPECT_DOUBLE_EQ(texts[l].FontSize, size) << c.name << " line " << l;
+            } else {
+                EXPECT_LT(texts[l].FontSize, size) << c.name << " line " << l;
+                // Glyph widths do not scale exactly with the size: within 2 percent.
+                EXPECT_LE(texts[l].Width, c.room * scale + 1) << c.name << " line " << l;
+                EXPECT_GE(texts[l].Width, 0.98 * c.room * scale) << c.name << " line " << l;
+            }
             EXPECT_EQ(texts[l].FontName, "Ostrel English") << c.name;
         }
     }

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "PagesTestSupport.h"
+#include "engine/ChartEngine.h"
+#include "engine/CivilDate.h"
 #include "engine/ReferenceTables.h"
 #include "engine/TextHelpers.h"
 #include "pages/VimshottariDasha.h"
@@ -393,6 +395,40 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"BirthAtTheStartOfKetu", 0, CivilDate{1975, 8, 15}, "Ketu - Ketu", "15-08-1975",
                   "13-01-1976", "Shukra - Guru"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the program's own texts a lord's name ends a blank before its date on both pages.
+TEST(VimshottariDashaPage, ProgramTextsKeepANameClearOfItsDate) {
+    constexpr double kGap = 30;  // twips; the page keeps 40, less what hinting may add
+    for (const bool hindi : {false, true}) {
+        ProgramTextsReport report(hindi);
+        report.f.context.Today = [] { return CivilDate{2026, 12, 31}; };
+        const double lineHeight = report.f.style.LineHeight;
+        for (const BirthData& birth : SampleBirths()) {
+            ChartState chart;
+            ComputeBirthChart(birth, chart);
+            report.f.context.Chart = &chart;
+            for (const int16_t mahaPage : {int16_t{-1}, int16_t{0}}) {
+                SCOPED_TRACE(birth.NativeName + (hindi ? " Hindi" : " English") +
+                             (mahaPage ? " maha" : " pratyantar"));
+                RecordingSurface s;
+                PrintPageFrame(s, false, report.f.context);
+                bool balanceOnly = false;
+                PrintVimshottariDasha(s, birth.BirthDay, birth.BirthMonth, birth.BirthYear,
+                                      mahaPage, balanceOnly, report.f.context);
+                const std::vector<RecordedText>& t = s.Texts();
+                for (const RecordedText& left : t) {
+                    for (const RecordedText& right : t) {
+                        const bool sameLine = std::abs(left.Y - right.Y) < lineHeight / 2;
+                        if (!sameLine || right.X <= left.X || left.Text.isEmpty()) continue;
+                        EXPECT_LE(left.X + left.Width, right.X - kGap)
+                            << left.Text.toStdString() << " | " << right.Text.toStdString();
+                    }
+                }
+            }
+        }
+        EXPECT_TRUE(report.texts.Dialogs().shown.empty());
+    }
+}
 
 }  // namespace
 }  // namespace ostrel

@@ -56,5 +56,47 @@ TEST(PrintAt, PrintsAtThePlaceAndEndsTheLine) {
     EXPECT_DOUBLE_EQ(s.CurrentY(), 900 + s.TextHeight(QString()));
 }
 
+struct FitCase {
+    const char* name;
+    double size, widest, room;  // points, twips, twips
+    double expected;            // points
+};
+
+TEST(FittingFontSize, ShrinksInProportionButNotBelowSevenTenths) {
+    const FitCase cases[] = {
+        {"fits: unchanged", 10, 500, 545, 10}, {"exactly the room: unchanged", 10, 545, 545, 10},
+        {"a tenth too wide", 10, 600, 540, 9}, {"far too wide: floor of 0.7", 14, 2000, 700, 9.8},
+        {"empty text: unchanged", 9, 0, 0, 9},
+    };
+    for (const FitCase& c : cases) {
+        EXPECT_DOUBLE_EQ(FittingFontSize(c.size, c.widest, c.room), c.expected) << c.name;
+    }
+}
+
+TEST(PrintWithin, WideTextPrintsSmallerThenRestoresSizeAndLine) {
+    RecordingSurface s;
+    s.SetFontName(QStringLiteral("Ostrel English"));
+    s.SetFontSize(9);
+    const QString text = QStringLiteral("Purva Bhadrapada");
+    const double width = s.TextWidth(text);
+    const double line = s.TextHeight(text);
+
+    s.SetCurrentX(100);
+    s.SetCurrentY(1000);
+    PrintWithin(s, text, width * 0.9);
+    s.SetCurrentX(100);
+    PrintWithin(s, text, width);
+
+    ASSERT_EQ(s.Texts().size(), 2u);
+    EXPECT_NEAR(s.Texts()[0].FontSize, 9 * 0.9, 1e-9);
+    EXPECT_LE(s.Texts()[0].Width, width * 0.9 + 0.5);
+    EXPECT_DOUBLE_EQ(s.Texts()[0].X, 100);
+    // The next line starts one full-size line lower, and the size is back.
+    EXPECT_DOUBLE_EQ(s.Texts()[1].Y, 1000 + line);
+    EXPECT_DOUBLE_EQ(s.Texts()[1].FontSize, 9);
+    EXPECT_DOUBLE_EQ(s.FontSize(), 9);
+    EXPECT_DOUBLE_EQ(s.CurrentY(), 1000 + 2 * line);
+}
+
 }  // namespace
 }  // namespace ostrel

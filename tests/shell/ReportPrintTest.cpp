@@ -11,22 +11,11 @@
 
 #include "AppTestSupport.h"
 #include "report/PdfRunPrinter.h"
-#include "report/RecordingSurface.h"
+#include "report/RecordingRunPrinter.h"
 #include "shell/EntryLineEdit.h"
 
 namespace ostrel {
 namespace {
-
-// Prints on a recorder the test keeps.
-class RecordingPrinter : public RunPrinter {
-  public:
-    explicit RecordingPrinter(RecordingSurface& surface) : s_(surface) {}
-    bool Setup(const QString&, QWidget*) override { return true; }
-    DrawingSurface& Surface() override { return s_; }
-
-  private:
-    RecordingSurface& s_;
-};
 
 class PrintRoadTest : public AppTest {
   protected:
@@ -96,7 +85,7 @@ TEST_F(PrintRoadTest, OpensTheDialogWithEveryRowTickedAndTheSettingsLoaded) {
 TEST_F(PrintRoadTest, PrintsTheSampleChartToARecorderAndToAPdfFile) {
     Start();
     RecordingSurface recorder;
-    openPrinter = [&] { return std::make_unique<RecordingPrinter>(recorder); };
+    openPrinter = [&] { return std::make_unique<RecordingRunPrinter>(recorder); };
     onPrintDialog = [](frmOptions& dialog) {
         dialog.txtTMargin->setText(QStringLiteral("0.9"));
         dialog.cmdOK_Click();
