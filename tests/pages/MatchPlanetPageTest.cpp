@@ -8,6 +8,7 @@
 
 #include "KeyNamedTexts.h"
 #include "PagesTestSupport.h"
+#include "engine/ChartEngine.h"
 #include "engine/ReferenceTables.h"
 #include "pages/MatchPlanetPage.h"
 #include "report/RecordingSurface.h"
@@ -327,6 +328,40 @@ TEST(MatchPlanetPage, LagnaChartsFromTheSavedSignsChalitByEachOnesCusps) {
     EXPECT_EQ(NumberOfHouseWith(charts[2], "LAGNA"), 0);
     EXPECT_EQ(NumberOfHouseWith(charts[3], "RAVI"), 1);
     EXPECT_EQ(NumberOfHouseWith(charts[3], "LAGNA"), 0);
+}
+
+// With the program's texts a long nakshatra name of the boy stays clear of the girl's columns.
+TEST(MatchPlanetPage, ProgramTextsKeepTheBoysNakshatraClearOfTheGirlsSign) {
+    constexpr double kGap = 30;  // twips
+    const std::vector<BirthData> births = SampleBirths();
+    for (const bool hindi : {false, true}) {
+        ProgramTextsReport report(hindi);
+        const double left = report.f.geometry.LeftMarginTw;
+        for (size_t i = 0; i + 1 < births.size(); ++i) {
+            SCOPED_TRACE(births[i].NativeName + (hindi ? " Hindi" : " English"));
+            ChartState boy, girl;
+            ComputeBirthChart(births[i], boy);
+            ComputeBirthChart(births[i + 1], girl);
+            // The longest names: Mercury in Purva, Venus in Uttara Bhadrapada.
+            SetBody(boy, kMercury, 325, 325.05);
+            SetBody(boy, kVenus, 340, 340.05);
+            report.f.context.Birth = &births[i];
+            report.f.context.Chart = &boy;
+            report.f.context.SecondChart = &girl;
+            report.f.context.SaptavargaSignsFirst = &boy.SaptavargaSigns;
+            report.f.context.MatchMode = true;
+            RecordingSurface s;
+            PrintMatchPlanetPage(s, false, report.f.context);
+            int cells = 0;
+            for (const RecordedText& t : s.Texts()) {
+                if (t.X != left + 3100 || t.Underline) continue;
+                ++cells;
+                EXPECT_LE(t.X + t.Width, left + 5000 - kGap) << t.Text.toStdString();
+            }
+            EXPECT_EQ(cells, 10);
+        }
+        EXPECT_TRUE(report.texts.Dialogs().shown.empty());
+    }
 }
 
 }  // namespace
