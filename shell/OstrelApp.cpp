@@ -94,6 +94,7 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
     context_.SecondSunTimes = &state_.SecondSunTimes;
     context_.SecondPanchang = &state_.SecondPanchang;
     context_.SaptavargaSignsFirst = &state_.SaptavargaSignsFirst;
+    context_.ProgramDir = env_.ProgramDir;
     context_.Today = [clock = env_.Today] {
         const QDate today = clock.Today();
         return CivilDate{today.year(), static_cast<int16_t>(today.month()),

@@ -18,8 +18,9 @@ const DatabaseSchema& PlacesSchema();
 inline constexpr char kZoneListSql[] =
     R"(SELECT "Country ID", "Country" || ' [' || "Zone" || ']' AS CountryDesc FROM "Countries")";
 
-// The places of one zone (:zone, a whole number), by name.
+// The places of one zone (:zone, a whole number), in table order: the shipped places of a zone
+// stand largest first, and a place added later comes last.
 inline constexpr char kPlacesOfZoneSql[] =
-    R"(SELECT * FROM "Places" WHERE "Country ID" = :zone ORDER BY "PlaceName", "Place ID")";
+    R"(SELECT * FROM "Places" WHERE "Country ID" = :zone ORDER BY "Place ID")";
 
 }  // namespace ostrel

@@ -107,6 +107,24 @@ TEST(Ashtakvarga, EveryReferenceGivesItsClassicalNumberOfPoints) {
     }
 }
 
+TEST(Ashtakvarga, EveryPlanetRowWithEachReferenceInItsOwnSign) {
+    // Sun Mesh, Moon Vrisha, ... Saturn Tula, Lagna Vrischika: each house of each reference
+    // lands in its own place, so a house listed under the wrong reference or planet shows.
+    // Expected rows reckoned by hand from the classical Parashari benefic houses.
+    const Signs signs = {1, 2, 3, 4, 5, 6, 7, 8};
+    const Row expected[7] = {
+        {6, 3, 4, 4, 3, 3, 4, 3, 4, 5, 5, 4},  // Sun 48
+        {3, 4, 3, 5, 4, 3, 4, 6, 2, 4, 6, 5},  // Moon 49
+        {4, 3, 4, 5, 4, 4, 2, 2, 2, 5, 2, 2},  // Mars 39
+        {5, 3, 6, 5, 4, 5, 3, 4, 6, 4, 4, 5},  // Mercury 54
+        {4, 5, 5, 5, 3, 5, 4, 5, 5, 4, 5, 6},  // Jupiter 56
+        {4, 6, 5, 4, 3, 4, 2, 5, 6, 4, 4, 5},  // Venus 52
+        {4, 3, 2, 4, 4, 1, 3, 3, 3, 3, 5, 4},  // Saturn 39
+    };
+    const AshtakvargaResult r = ComputeAshtakvarga(signs);
+    for (int p = 0; p < 7; ++p) EXPECT_EQ(SignCells(r.Benefics, p), expected[p]) << "row " << p;
+}
+
 // Deterministic spread of charts: every reference in every sign many times over.
 Signs PseudoRandomSigns(uint32_t& state) {
     Signs s{};

@@ -98,6 +98,35 @@ TEST(Sunrise, MidLatitudeSolstice) {
     EXPECT_NEAR(t[4], 19 + 22 / 60.0, kTenMinutes);
 }
 
+TEST(Sunrise, TimesOfTheSolarTheoryPinned) {
+    // Reckoned by hand through the eleven steps of the theory (double precision, independent of
+    // this code); the January row takes the month-13 branch of the date count.
+    const struct {
+        const char* name;
+        int year, month, day;
+        Place place;
+        SunTimes expected;
+    } cases[] = {
+        {"New Delhi, June solstice",
+         2000,
+         6,
+         21,
+         {28 + 37 / 60.0, 77 + 13 / 60.0, 82.5},
+         {0, 5.082533813, 18.906873030, 5.434756035, 19.259095252}},
+        {"Sydney, January",
+         1990,
+         1,
+         15,
+         {-(33 + 52 / 60.0), 151 + 13 / 60.0, 150},
+         {0, 5.116576903, 19.124058523, 5.035465792, 19.042947412}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SunTimes t = SunTimesOn(c.year, c.month, c.day, c.place);
+        for (int k = 1; k <= 4; ++k) EXPECT_NEAR(t[k], c.expected[k], 1e-8) << k;
+    }
+}
+
 TEST(Sunrise, PolarDaysStayFinite) {
     // 70N00 18E57 in the 15 E zone: midnight sun in June, polar night in December.
     const Place arctic{70.0, 18 + 57 / 60.0, 15};

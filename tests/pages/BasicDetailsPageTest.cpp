@@ -489,6 +489,40 @@ TEST(BasicDetailsPage, CorrectionSignsOfLocalAndWarTime) {
     }
 }
 
+TEST(BasicDetailsPage, DirectionWordsOfLatitudeLongitudeAndZone) {
+    const struct {
+        const char* name;
+        const char *latitude, *longitude, *zone;
+        const char *row6, *row7, *row8;
+    } cases[] = {
+        {"north and east", "N", "E", "E", "028:39 NORTH", "077:13 EAST", "082:30 EAST"},
+        {"south and west", "S", "W", "W", "028:39 SOUTH", "077:13 WEST", "082:30 WEST"},
+        {"a western zone for an eastern place", "N", "E", "W", "028:39 NORTH", "077:13 EAST",
+         "082:30 WEST"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DetailsRun run;
+        run.birth.LatitudeDir = c.latitude;
+        run.birth.LongitudeDir = c.longitude;
+        run.birth.ZoneDir = c.zone;
+        const DetailsPage page = run.Draw(false);
+        ASSERT_FALSE(page.rows.empty());
+        EXPECT_EQ(page.rows[6][1].Text, c.row6);
+        EXPECT_EQ(page.rows[7][1].Text, c.row7);
+        EXPECT_EQ(page.rows[8][1].Text, c.row8);
+    }
+}
+
+TEST(BasicDetailsPage, NakshatraLordOfTheNinthEighteenthAndLastIsMercury) {
+    for (const double moon : {8.5 * 40 / 3, 17.5 * 40 / 3, 26.5 * 40 / 3}) {
+        SCOPED_TRACE(moon);
+        DetailsRun run;
+        run.chart = SampleChart(118.5, moon);
+        EXPECT_EQ(run.Value(27), "_BUDHA");
+    }
+}
+
 TEST(BasicDetailsPage, TithiPakshYogaAndSunSignAtTheirEdges) {
     const struct {
         const char* name;

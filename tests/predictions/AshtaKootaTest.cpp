@@ -91,6 +91,36 @@ TEST(AshtaKoota, VashyaByClassWithDhanuAndMakarSplitByDegree) {
     for (const KootaCase& c : cases) ExpectKoota(kVashya, c);
 }
 
+TEST(AshtaKoota, VarnaVashyaLordAndSignCellOfEveryMoonSign) {
+    // Sign lists of the varna, vashya and graha maitri tables; the Moon in mid-sign, so Dhanu
+    // (255) and Makar (285) fall in their second halves.
+    const struct {
+        int sign;
+        const char *varna, *vashya, *lord, *name;
+    } signs[] = {
+        {1, "KSHATRIYA", "CHATUSHPAD", "MANGAL", "MESH"},
+        {2, "VAISHYA", "CHATUSHPAD", "SHUKRA", "VRISHABH"},
+        {3, "SHUDRA", "MAANAV", "BUDHA", "MITHUN"},
+        {4, "BRAHMIN", "KEET", "CHANDRA", "KARK"},
+        {5, "KSHATRIYA", "CHATUSHPAD", "RAVI", "SIMHA"},
+        {6, "VAISHYA", "MAANAV", "BUDHA", "KANYA"},
+        {7, "SHUDRA", "MAANAV", "SHUKRA", "TULA"},
+        {8, "BRAHMIN", "VANCHAR", "MANGAL", "VRISCHIKA"},
+        {9, "KSHATRIYA", "CHATUSHPAD", "GURU", "DHANU"},
+        {10, "VAISHYA", "JALCHAR", "SANI", "MAKAR"},
+        {11, "SHUDRA", "JALCHAR", "SANI", "KUMBH"},
+        {12, "BRAHMIN", "JALCHAR", "GURU", "MEEN"},
+    };
+    for (const auto& s : signs) {
+        SCOPED_TRACE(s.name);
+        const AshtaKootaResult r = ScoreAshtaKoota(InSign(s.sign), InSign(s.sign));
+        EXPECT_EQ(r.BoyCell[kVarna], s.varna);
+        EXPECT_EQ(r.GirlCell[kVashya], s.vashya);
+        EXPECT_EQ(r.BoyCell[kGrahaMaitri], s.lord);
+        EXPECT_EQ(r.GirlCell[kBhakut], s.name);
+    }
+}
+
 TEST(AshtaKoota, TaraByTheCountsBothWays) {
     const KootaCase cases[] = {
         {"same nakshatra", InNakshatra(5), InNakshatra(5), 3, "MAITRA", "MAITRA", "counts 1 and 1"},

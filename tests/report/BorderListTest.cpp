@@ -135,6 +135,7 @@ TEST_F(BorderListDialog, ImportAddsThePathAndRewritesTheList) {
     EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::OpenFile);
     EXPECT_EQ(dialogs.shown[0].caption, "Select Border/Background File...");
     EXPECT_EQ(dialogs.shown[0].text, "Supported Graphics Files (*.jpg *.bmp *.jpeg *.gif *.wmf)");
+    EXPECT_EQ(dialogs.shown[0].directory, "");  // no file name proposed
     Import(temple);
     EXPECT_EQ(Listed(), (QStringList{lotus, temple}));
     EXPECT_EQ(Chosen(), -1);  // an imported row is not chosen

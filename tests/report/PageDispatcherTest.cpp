@@ -292,6 +292,84 @@ TEST_F(PageDispatcherTest, CodesSelectTheirRendererArgumentsAndFrame) {
     EXPECT_TRUE(texts_->Dialogs().shown.empty());
 }
 
+// Every code and alias of both tables, each row from the dispatcher's code tables: the
+// letter and its long alias draw the same page with the same arguments.
+TEST_F(PageDispatcherTest, EveryCodeAndAliasDrawsItsPage) {
+    struct CodeRow {
+        bool matchMode;
+        QStringList codes;
+        QStringList calls;
+        Before before;
+    };
+    const CodeRow rows[] = {
+        {false, {"Basic", "a"}, {"Basic match=0 girl=-1"}, Before::Frame},
+        {false, {"Nirayana", "b"}, {"Spasht 1 printer=0", "NirayanaCharts"}, Before::Nothing},
+        {false, {"Sayana", "c"}, {"Spasht 2 printer=0", "Drishti"}, Before::Nothing},
+        {false, {"Bhav", "d"}, {"Bhav", "ChalitCharts"}, Before::Frame},
+        {false, {"Sudarshan", "e"}, {"Sudarshan"}, Before::Frame},
+        {false, {"Shodashvarga", "k"}, {"Shodashvarga"}, Before::Frame},
+        {false, {"Ashtakvarga", "l"}, {"Ashtakvarga"}, Before::Frame},
+        {false, {"VimsMaha", "m"}, {"Vimshottari 15-8-1975 -1 balance=0"}, Before::Frame},
+        {false, {"VimsPratya", "n"}, {"Vimshottari 15-8-1975 0 balance=0"}, Before::Frame},
+        {false, {"GenPage1", "t"}, {"General 1"}, Before::FrameAndTitle},
+        {false, {"GenPage2", "u"}, {"General 2"}, Before::FrameAndTitle},
+        {false, {"GenPage3", "v"}, {"General 3"}, Before::FrameAndTitle},
+        {false, {"p1"}, {"Planetwise 1"}, Before::FrameAndTitle},
+        {false, {"p2"}, {"Planetwise 2"}, Before::FrameAndTitle},
+        {false, {"p3"}, {"Planetwise 3"}, Before::FrameAndTitle},
+        {false, {"r1"}, {"Rashiwise 1"}, Before::FrameAndTitle},
+        {false, {"r2"}, {"Rashiwise 2"}, Before::FrameAndTitle},
+        {false, {"AspPage1", "w"}, {"Aspects 1"}, Before::Nothing},
+        {false, {"AspPage2", "x"}, {"Aspects 2"}, Before::Nothing},
+        {false, {"AspPage3", "y"}, {"Aspects 3"}, Before::Nothing},
+        {false, {"AspPage4", "z"}, {"Aspects 4"}, Before::Nothing},
+        {false, {"0"}, {"SadeSati 15-8-1975 moon=4"}, Before::Frame},
+        {false, {"9"}, {"Manglik"}, Before::Frame},
+        {false, {"Maitri", "f"}, {"Maitri"}, Before::Frame},
+        {false, {"Yogini Maha 1", "o"}, {"Yogini 15-8-1975 mode=-1"}, Before::Frame},
+        {false, {"Yogini Maha 2", "p"}, {"Yogini 15-8-1975 mode=-2"}, Before::Frame},
+        {false, {"Yogini Antar", "q"}, {"Yogini 15-8-1975 mode=0"}, Before::Frame},
+        {false, {"Chara", "r"}, {"Chara 0"}, Before::Frame},
+        {false, {"Chara 1", "s"}, {"Chara 1"}, Before::Frame},
+        {false, {"VP1", "1"}, {"Varshphal 1 printer=0"}, Before::Nothing},
+        {false, {"VP2", "2"}, {"Varshphal 2 printer=0"}, Before::Nothing},
+        {false, {"VP3", "3"}, {"Varshphal 3 printer=0"}, Before::Nothing},
+        {false, {"VP4", "4"}, {"Varshphal 4 printer=0"}, Before::Nothing},
+        {true, {"Basic", "a"}, {"Basic match=1 girl=6.25"}, Before::Frame},
+        {true, {"Nirayana", "b"}, {"MatchPlanets printer=0"}, Before::Nothing},
+        {true, {"Navamsa", "c"}, {"MatchCharts"}, Before::Frame},
+        {true,
+         {"Interpret", "d"},
+         {"MatchReport interpret=1 girl=6.25 nakshatra=17"},
+         Before::Nothing},
+        {true,
+         {"Result", "e"},
+         {"MatchReport interpret=0 girl=6.25 nakshatra=17"},
+         Before::Nothing},
+    };
+    for (const CodeRow& row : rows) {
+        for (const QString& code : row.codes) {
+            SCOPED_TRACE(code.toStdString() + (row.matchMode ? " (match)" : " (horoscope)"));
+            log_.clear();
+            f_.context.MatchMode = row.matchMode;
+            RecordingSurface s;
+            PrintReportPage(s, code, false, f_.context, renderers_);
+            EXPECT_EQ(log_, row.calls);
+            EXPECT_EQ(FrameDrawn(s), row.before != Before::Nothing);
+            EXPECT_EQ(Title(s) != nullptr, row.before == Before::FrameAndTitle);
+        }
+    }
+    // The four shodashvarga chart pages hand their own code on.
+    for (const char* code : {"Shodash1", "Shodash2", "Shodash3", "Shodash4", "g", "h", "i", "j"}) {
+        log_.clear();
+        f_.context.MatchMode = false;
+        RecordingSurface s;
+        PrintReportPage(s, code, false, f_.context, renderers_);
+        EXPECT_EQ(log_, QStringList{QStringLiteral("VargaCharts %1").arg(code)}) << code;
+        EXPECT_TRUE(FrameDrawn(s)) << code;
+    }
+}
+
 TEST_F(PageDispatcherTest, SadeSatiMoonSignIsTheFloorOfTheMoonsSign) {
     struct Case {
         const char* name;

@@ -239,6 +239,7 @@ TEST_F(PageModulesDialog, RenameKeepsTheSelectionAndRefusesAnEmptyName) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Rename module");
     EXPECT_EQ(dialogs.shown[0].text, "Enter new module name");
+    EXPECT_EQ(dialogs.inputDefaults.back(), QStringLiteral("Two"));  // the current name is offered
     EXPECT_EQ(Bytes(ProgramFile("HOROMOD.DAT")),
               "One\r\na1b1c1f1A1C1\r\nVarshphal only\r\na0b0c0f0A0C1\r\nThree\r\na1\r\n");
     EXPECT_EQ(ModuleNames(), (QStringList{"One", "Varshphal only", "Three"}));

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "ReportTestSupport.h"
 #include "ScriptedDialogs.h"
@@ -115,6 +117,17 @@ class PrintDialogFixture : public testing::Test {
             dialog->SetRowSelected(row, ticks[row] == QLatin1Char('1'));
     }
 
+    // Also keeps the text each input box offered.
+    class Dialogs : public ScriptedDialogs {
+      public:
+        std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                        const QString& offered) override {
+            inputDefaults.push_back(offered);
+            return ScriptedDialogs::InputBox(caption, prompt, offered);
+        }
+        std::vector<QString> inputDefaults;
+    };
+
     class Printer : public RunPrinter {
       public:
         explicit Printer(RecordingSurface& surface) : s_(surface) {}
@@ -129,7 +142,7 @@ class PrintDialogFixture : public testing::Test {
     QString programDir;  // root/program
     ReportFixture f;
     BirthData birth;
-    ScriptedDialogs dialogs;
+    Dialogs dialogs;
     PageRenderers renderers;
     PageCodes codes;
     std::map<QString, QString> stored;  // the settings section; printing writes to it too

@@ -62,9 +62,10 @@ TEST_F(EditorMenusTest, TheStarButtonEditsThePersonsZoneAndThePlacesAreReloadedA
     QTest::mouseClick(w.cmdNewLatLong[0], Qt::LeftButton);
     ASSERT_EQ(placesEditors, 1);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{"Save Changes?"});
-    EXPECT_EQ(Items(w.cmbPlaces[0]), (QStringList{"Biratnagar", "Kathmandu", "Pokhara"}));
+    // Table order: the new place last.
+    EXPECT_EQ(Items(w.cmbPlaces[0]), (QStringList{"Kathmandu", "Pokhara", "Biratnagar"}));
     // The zone's first place, whatever was chosen before.
-    EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Biratnagar"));
+    EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Kathmandu"));
     // The girl's list is the girl's own.
     EXPECT_EQ(w.cmbPlaces[1]->currentText(), QStringLiteral("Delhi"));
 }

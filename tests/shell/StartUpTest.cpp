@@ -136,9 +136,10 @@ TEST_F(StartUpTest, BothPersonsStartInDelhiIndiaWithTheSampleRecord) {
         EXPECT_EQ(Lists().BoundZone(p), QStringLiteral("1"));
         EXPECT_EQ(w.cmbPlaces[p]->currentText(), QStringLiteral("Delhi"));
         EXPECT_EQ(Lists().BoundPlace(p), QStringLiteral("1"));
-        // India's places only, by name.
+        // India's places only, in table order.
         EXPECT_EQ(w.cmbPlaces[p]->count(), 6);
-        EXPECT_EQ(w.cmbPlaces[p]->itemText(0), QStringLiteral("Agra"));
+        EXPECT_EQ(w.cmbPlaces[p]->itemText(0), QStringLiteral("Delhi"));
+        EXPECT_EQ(w.cmbPlaces[p]->itemText(1), QStringLiteral("Agra"));
         // Coordinates appear only once a place is chosen.
         EXPECT_EQ(w.txtLatLong[p]->text(), QString());
         EXPECT_EQ(w.txtDOB[p]->text(), QStringLiteral("15-Aug-1975"));
