@@ -6,5 +6,5 @@ cd "$(dirname "$0")"
 bash tools/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build --parallel "$(nproc)" --target ostrel ostrel_databases
+cmake --build build --parallel "$(nproc)" --target ostrel ostrel_databases ostrel_help
 exec build/bin/ostrel "$@"
