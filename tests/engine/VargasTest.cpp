@@ -155,6 +155,32 @@ TEST(Vargas, SaptavargaAgreesWithTheMatchingShodashvargas) {
     }
 }
 
+TEST(Vargas, HigherVargasByQualityAndParityOfTheSign) {
+    // Vargas 10..16 (Vimsamsa .. Shatyamsa), which the saptavarga cannot cross-check, in signs of
+    // each quality and parity and across the Bhamsa groups and the Thrisamsa bands.
+    struct Case {
+        const char* name;
+        double longitude;
+        std::array<int, 7> vargas10to16;
+    };
+    const Case cases[] = {
+        {"Vrisha 17.5: fixed, even", 47.5, {8, 6, 7, 12, 6, 7, 1}},
+        {"Mithun 17.9: dual, odd", 77.9, {4, 7, 11, 9, 12, 11, 2}},
+        {"Kark 10.25: movable, even", 100.25, {7, 12, 7, 6, 8, 4, 12}},
+        {"Simha 11: fixed, odd", 131.0, {4, 1, 10, 9, 3, 9, 3}},
+        {"Vrischika 25.6: fixed, even", 215.6, {12, 8, 3, 6, 2, 1, 7}},
+        {"Makar 12.2: movable, even", 282.2, {9, 1, 2, 12, 11, 7, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartState chart = ChartWithAllAt(c.longitude);
+        ComputeShodashvarga(chart);
+        for (int v = 10; v <= 16; ++v) {
+            EXPECT_EQ(chart.ShodashvargaSigns[v][1], c.vargas10to16[v - 10]) << "varga " << v;
+        }
+    }
+}
+
 TEST(Vargas, ShodashvargaNames) {
     ChartState chart = ChartWithAllAt(0);
     ComputeShodashvarga(chart);

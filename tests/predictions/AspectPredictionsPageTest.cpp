@@ -104,6 +104,7 @@ TEST(FindAspects, RoundsBeforeFoldingAndHonoursTheClassesAPairTakes) {
         {"8.5 rounds to 8", 10, 18.5, 200, {"FA_SUMO1"}},
         {"9.5 rounds to 10", 10, 19.5, 200, {}},
         {"351.6 rounds to 352, folds to 8", 351.6, 0, 200, {"FA_SUMO1"}},
+        {"359.6 rounds to 360, folds to 0", 359.6, 0, 200, {"FA_SUMO1"}},
         {"45: semisquare, class 3", 0, 45, 200, {"FA_SUMO3"}},
         {"120: trine class 2", 10, 130, 200, {"FA_SUMO2"}},
         {"40 is no aspect", 0, 40, 200, {}},

@@ -250,3 +250,76 @@ TEST(DrawChart, NorthHousesAreNumberedFromTheLagnaSign) {
 
 }  // namespace
 }  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// Every place's anchor against the North template and the South grid, the bodies one to a
+// place (Lagna in Mesh, Sun in Vrisha, ... Ketu in Makar; Kumbh and Meen empty).
+TEST(DrawChart, EveryPlaceIsAnchoredAtItsTemplatePosition) {
+    const SignTable signs = SignsOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const double fct = 5500.0 / 6000, x0 = 3202;
+
+    struct NorthHouse {
+        double numberLeft, numberTop, planetLeft, planetTop;
+    };
+    const NorthHouse north[12] = {
+        {2910, 600, 2925, 1440},  {2685, 120, 1500, 420},   {225, 2640, 540, 1440},
+        {645, 2880, 1560, 2880},  {225, 3060, 540, 4140},   {2685, 5580, 1560, 5220},
+        {2910, 5100, 2940, 4200}, {3105, 5580, 4260, 5220}, {5625, 3060, 5200, 4140},
+        {5145, 2880, 4260, 2820}, {5625, 2640, 5200, 1440}, {3105, 120, 4200, 420},
+    };
+    for (const bool hindi : {false, true}) {
+        SCOPED_TRACE(hindi ? "North, Hindi" : "North, English");
+        ChartFixture f(kNorthIndianChart);
+        f.report.style.HindiText = hindi;
+        if (hindi) f.report.style.TextFontSize = 14;
+        f.surface.SetCurrentY(kEntryY);
+        DrawChart(f.surface, 1, QStringLiteral("T"), true, kChartCentred, &signs, f.Context());
+        const std::vector<RecordedText>& texts = f.surface.Texts();
+        ASSERT_EQ(texts.size(), 1u + 2 * 12);  // title, then a number and one line per house
+        const double y0 = RoundHalfEven(texts[0].Y + LineSpacing(f, texts[0].FontSize, true));
+        // A name too wide for its place may be drawn smaller, never larger.
+        const double namesSize = f.report.style.TextFontSize - (hindi ? 2 : 1);
+        double largestNames = 0;
+        for (int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(k + 1);
+            const RecordedText& number = texts[1 + 2 * k];
+            const RecordedText& names = texts[2 + 2 * k];
+            EXPECT_EQ(number.Text.toInt(), k + 1);
+            EXPECT_EQ(number.FontSize, f.report.style.SmallFontSize);
+            const QPointF n = CentreOf(number, LineSpacing(f, number.FontSize, false));
+            EXPECT_NEAR(n.x(), x0 + 60 + north[k].numberLeft * fct, 0.5);
+            EXPECT_NEAR(n.y(), y0 + 120 + north[k].numberTop * fct, 0.5);
+            EXPECT_LE(names.FontSize, namesSize);
+            largestNames = std::max(largestNames, names.FontSize);
+            EXPECT_EQ(names.Text.isEmpty(), k >= 10);
+            const QPointF p = CentreOf(names, LineSpacing(f, names.FontSize, false));
+            EXPECT_NEAR(p.x(), x0 + 67 + north[k].planetLeft * fct, 1e-9);
+            EXPECT_NEAR(p.y(), y0 + 150 + north[k].planetTop * fct, 1e-9);
+        }
+        EXPECT_EQ(largestNames, namesSize);
+    }
+
+    // South: sign n at (column, row) of the 4 x 4 grid, anchored at the cell's centre.
+    const QPoint cells[12] = {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3},
+                              {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}, {0, 0}};
+    ChartFixture f(kSouthIndianChart);
+    f.surface.SetCurrentY(kEntryY);
+    DrawChart(f.surface, 1, QStringLiteral("T"), true, kChartCentred, &signs, f.Context());
+    const std::vector<RecordedText>& texts = f.surface.Texts();
+    ASSERT_EQ(texts.size(), 1u + 12);
+    const double y0 = RoundHalfEven(texts[0].Y + LineSpacing(f, texts[0].FontSize, true));
+    const double c = RoundHalfEven(5500 / 4.0);
+    for (int n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        const RecordedText& names = texts[n];
+        EXPECT_EQ(names.Text.isEmpty(), n >= 11);
+        const QPointF p = CentreOf(names, LineSpacing(f, names.FontSize, false));
+        EXPECT_NEAR(p.x(), x0 + cells[n - 1].x() * c + c / 2, 1e-9);
+        EXPECT_NEAR(p.y(), y0 + cells[n - 1].y() * c + c / 2, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace ostrel
