@@ -165,7 +165,8 @@ void DrawChart(DrawingSurface& target, int16_t chart, const QString& title, bool
     target.SetFontBold(false);
     const double y0 = RoundHalfEven(target.CurrentY());
 
-    DrawChartFrame(target, south ? SouthChartFrame() : NorthChartFrame(), x0, y0, s);
+    DrawChartFrame(target, south ? SouthChartFrame() : NorthChartFrame(), x0, y0, s,
+                   south ? kSouthFrameStroke : kNorthFrameStroke);
 
     if (south) {
         const int16_t cell = Round16(s / 4.0);

@@ -120,12 +120,12 @@ const ChartFrame& SouthChartFrame() {
 }
 
 void DrawChartFrame(DrawingSurface& target, const ChartFrame& frame, double x, double y,
-                    double size) {
+                    double size, FrameStroke stroke) {
     const double f = size / kChartDesignSize;
     for (const FramePolyline& line : frame) {
         for (size_t i = 1; i < line.size(); ++i) {
             target.DrawLine(x + line[i - 1].X * f, y + line[i - 1].Y * f, x + line[i].X * f,
-                            y + line[i].Y * f);
+                            y + line[i].Y * f, stroke.Width * f, stroke.Color);
         }
     }
 }

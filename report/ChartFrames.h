@@ -19,13 +19,22 @@ struct DesignPoint {
 using FramePolyline = std::vector<DesignPoint>;
 using ChartFrame = std::vector<FramePolyline>;
 
+// The pen of a frame: width in design twips (0: the thinnest line), colour.
+struct FrameStroke {
+    double Width = 0;
+    QRgb Color = DrawingSurface::kBlack;
+};
+
 // North Indian: fixed houses round a central diamond, with corner boxes and edge ticks.
 const ChartFrame& NorthChartFrame();
+inline constexpr FrameStroke kNorthFrameStroke{42, qRgb(31, 26, 23)};
 // South Indian: fixed signs in the twelve outer cells of a 4 x 4 grid, a figure in the middle.
 const ChartFrame& SouthChartFrame();
+inline constexpr FrameStroke kSouthFrameStroke{43, DrawingSurface::kBlack};
 
-// Draws the frame stretched into the square at (x, y) with side size, twips.
+// Draws the frame stretched into the square at (x, y) with side size, twips; the stroke width
+// scales with the frame.
 void DrawChartFrame(DrawingSurface& target, const ChartFrame& frame, double x, double y,
-                    double size);
+                    double size, FrameStroke stroke = {});
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRgb>
 #include <QString>
 
 namespace ostrel {
@@ -37,8 +38,13 @@ class DrawingSurface {
     virtual double TextWidth(const QString& text) const = 0;   // twips, current font
     virtual double TextHeight(const QString& text) const = 0;  // twips, current font
 
-    // A thin black line; the current place moves to its end point.
-    virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    // A line `width` twips wide (0: the thinnest the device shows, never thinner) in `color`,
+    // with round ends so that joined segments meet cleanly; the current place moves to its end
+    // point.
+    virtual void DrawLine(double x1, double y1, double x2, double y2, double width = 0,
+                          QRgb color = kBlack) = 0;
+
+    static constexpr QRgb kBlack = 0xff000000;
     // The whole picture stretched into the rectangle (twips).
     virtual void PaintPicture(const QImage& picture, double x, double y, double width,
                               double height) = 0;

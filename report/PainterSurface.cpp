@@ -55,9 +55,12 @@ void PainterSurface::Print(const QString& text) {
     EndLine();
 }
 
-void PainterSurface::DrawLine(double x1, double y1, double x2, double y2) {
+void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, double width,
+                              QRgb color) {
     if (QPainter* p = Painter()) {
-        p->setPen(QPen(Qt::black, ThinLineTwips(*device_), Qt::SolidLine, Qt::FlatCap));
+        const double thin = ThinLineTwips(*device_);
+        p->setPen(width > thin ? QPen(QColor(color), width, Qt::SolidLine, Qt::RoundCap)
+                               : QPen(QColor(color), thin, Qt::SolidLine, Qt::FlatCap));
         p->drawLine(QPointF(x1, y1), QPointF(x2, y2));
     }
     SetCurrentX(x2);

@@ -12,7 +12,8 @@ class PainterSurface : public SurfaceBase {
     ~PainterSurface() override;
 
     void Print(const QString& text) override;
-    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawLine(double x1, double y1, double x2, double y2, double width = 0,
+                  QRgb color = kBlack) override;
     void PaintPicture(const QImage& picture, double x, double y, double width,
                       double height) override;
 

@@ -12,8 +12,9 @@ void RecordingSurface::Print(const QString& text) {
     EndLine();
 }
 
-void RecordingSurface::DrawLine(double x1, double y1, double x2, double y2) {
-    lines_.push_back({x1, y1, x2, y2});
+void RecordingSurface::DrawLine(double x1, double y1, double x2, double y2, double width,
+                                QRgb color) {
+    lines_.push_back({x1, y1, x2, y2, width, color});
     SetCurrentX(x2);
     SetCurrentY(y2);
 }

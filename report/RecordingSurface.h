@@ -22,6 +22,8 @@ struct RecordedText {
 
 struct RecordedLine {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // twips
+    double Width = 0;                       // twips; 0 the thinnest line
+    QRgb Color = DrawingSurface::kBlack;
 };
 
 struct RecordedPicture {
@@ -35,7 +37,8 @@ class RecordingSurface : public SurfaceBase {
     RecordingSurface();
 
     void Print(const QString& text) override;
-    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawLine(double x1, double y1, double x2, double y2, double width = 0,
+                  QRgb color = kBlack) override;
     void PaintPicture(const QImage& picture, double x, double y, double width,
                       double height) override;
 

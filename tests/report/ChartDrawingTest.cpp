@@ -75,6 +75,9 @@ TEST(DrawChart, BoxSizePlaceAndCurrentYAfterwards) {
                 maxX = std::max({maxX, l.X1, l.X2});
                 minY = std::min({minY, l.Y1, l.Y2});
                 maxY = std::max({maxY, l.Y1, l.Y2});
+                // Strokes of about 42 (North, dark brown) and 43 (South, black) design twips.
+                EXPECT_NEAR(l.Width, (south ? 43 : 42) * fct, 1e-9);
+                EXPECT_EQ(l.Color, south ? qRgb(0, 0, 0) : qRgb(31, 26, 23));
             }
             EXPECT_NEAR(minX, c.x0 + left, 1e-6);
             EXPECT_NEAR(maxX, c.x0 + right, 1e-6);
@@ -207,6 +210,7 @@ TEST(DrawChart, SouthLagnaMarkFollowsThePassedTable) {
         EXPECT_NEAR(m.line.Y1, top, 1e-9);
         EXPECT_NEAR(m.line.X2, r, 1e-9);
         EXPECT_NEAR(m.line.Y2, top + m.inset * fct, 1e-9);
+        EXPECT_EQ(m.line.Width, 0);  // the mark is a thin line
     }
 
     // Without a table the live chart's Lagna (Mesh) is marked.

@@ -118,6 +118,26 @@ TEST_F(SurfaceRender, PreviewInkLandsWhereTheTwipsSay) {
                 2 * kPixelTwips);
 }
 
+// A wide line paints a band as wide as it says, in its colour; a thin one stays one pixel.
+TEST_F(SurfaceRender, LineWidthAndColourReachThePicture) {
+    PreviewSurface surface(kDpi);
+    surface.DrawLine(1440, 2000, 1440, 4000);                         // thin
+    surface.DrawLine(4320, 2000, 4320, 4000, 150, qRgb(31, 26, 23));  // 150 twips wide
+    const QImage& image = surface.Image();
+    const int row = static_cast<int>(3000 / kPixelTwips);
+    const auto inkWidth = [&](double centre) {
+        int n = 0;
+        for (int col = static_cast<int>((centre - 300) / kPixelTwips);
+             col < static_cast<int>((centre + 300) / kPixelTwips); ++col) {
+            if (qGray(image.pixel(col, row)) < 128) ++n;
+        }
+        return n * kPixelTwips;
+    };
+    EXPECT_NEAR(inkWidth(1440), kPixelTwips, kPixelTwips);
+    EXPECT_NEAR(inkWidth(4320), 150, 2 * kPixelTwips);
+    EXPECT_EQ(image.pixel(static_cast<int>(4320 / kPixelTwips), row), qRgb(31, 26, 23));
+}
+
 TEST_F(SurfaceRender, PdfPageIsA4AndWritten) {
     const QString path = outDir_ + "/sample-print.pdf";
     QPrinter printer(QPrinter::HighResolution);
