@@ -26,6 +26,8 @@ constexpr double kCaptionTop = 6898;
 constexpr double kCaptionBottom = 9020;
 constexpr double kCaptionPoints = 20;  // at a 9000-twip figure; smaller when it does not fit
 constexpr double kPaintedSize = 9000;
+constexpr double kBarWidth = 110;  // units
+constexpr QRgb kBarColour = qRgb(31, 26, 23);
 
 DesignPoint P(double x, double y) {
     const double f = kChartDesignSize / kUnits;
@@ -96,7 +98,8 @@ const ChartFrame& SudarshanChakraFrame() {
 }
 
 void DrawSudarshanChakraFrame(DrawingSurface& target, double x, double y, double size) {
-    DrawChartFrame(target, SudarshanChakraFrame(), x, y, size);
+    DrawChartFrame(target, SudarshanChakraFrame(), x, y, size,
+                   {kBarWidth * kChartDesignSize / kUnits, kBarColour});
     DrawCaption(target, x, y, size);
 }
 

@@ -195,6 +195,9 @@ TEST_P(SudarshanHouses, HousesCountFromLagnaMoonAndSunAndCentreOnTheirAnchors) {
     // The figure is painted 2000 twips under the top margin, 9000 twips across, all scaled.
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
     for (const RecordedLine& l : page.surface.Lines()) {
+        // Bars 110 units of 16000 wide, dark brown.
+        EXPECT_NEAR(l.Width, 9000.0 * 110 / 16000 * scale, 1e-6);
+        EXPECT_EQ(l.Color, qRgb(31, 26, 23));
         left = std::min({left, l.X1, l.X2});
         right = std::max({right, l.X1, l.X2});
         top = std::min({top, l.Y1, l.Y2});
