@@ -1,6 +1,6 @@
 #include "PredictionPagesFactory.h"
 
-#include "predictions/AspectPredictionsPage.h"
+#include "predictions/PlanetPairPredictions.h"
 #include "predictions/CharaDashaPage.h"
 #include "predictions/MatchMakingReport.h"
 #include "predictions/PredictionsPages.h"

@@ -13,15 +13,15 @@
 
 namespace ostrel {
 
-// Part 1 character, happiness, life style; 2 career, occupation, health; 3 hobbies, love
+// Page 1 character, happiness, life style; 2 career, occupation, health; 3 hobbies, love
 // matters, finance: "Phaladesh" texts of the topic's body in its house.
 void PrintGeneralPredictionsPage(DrawingSurface& target, int16_t part, ReportContext& context);
 
-// Part n: the points 4n - 3 .. 4n (the engine's body numbers, Lagna to Neptune), each in its
+// Page n: the points 4n - 3 .. 4n (the engine's body numbers, Lagna to Neptune), each in its
 // house from the Lagna.
 void PrintPlanetwisePredictionsPage(DrawingSurface& target, int16_t part, ReportContext& context);
 
-// Part 1: the signs 1..6, part 2: 7..12, each with the place of the Lagna sign counted from it.
+// Page 1: the signs 1..6, page 2: 7..12, each with the place of the Lagna sign counted from it.
 void PrintRashiwisePredictionsPage(DrawingSurface& target, int16_t part, ReportContext& context);
 
 // The house of body (the engine's body number) from the Lagna in chart (1 D1, 2 D3, 3 D7, 4 D9).

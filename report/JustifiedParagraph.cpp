@@ -18,10 +18,10 @@ void PrintSpreadLine(const QString& line, int gaps, double& extra, int16_t width
         surface.SetCurrentY(y);
         const qsizetype b = line.indexOf(u' ', q);
         if (b < 0) break;
-        const QString piece = line.mid(q, b - q + 1);  // the word with its blank
+        const QString word = line.mid(q, b - q + 1);  // with its blank
         surface.SetCurrentX(cx);
-        surface.Print(piece);
-        cx = RoundHalfEven(std::floor(extra) + (cx + surface.TextWidth(piece)));
+        surface.Print(word);
+        cx = RoundHalfEven(std::floor(extra) + (cx + surface.TextWidth(word)));
         q = b + 1;
     }
     surface.SetCurrentX(cx);

@@ -1,5 +1,5 @@
-// The application: owns the main window, the open databases and shared recordsets, and every
-// piece of program-wide state, and hands them by reference to whoever works on them. Start()
+// The application: owns the main window, the open databases and shared recordsets, and all
+// program-wide state, and hands them by reference to whoever works on them. Start()
 // is the main window's start-up, Unload() its exit question.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The about box: the program's picture, its version line, what it is and whose data it uses.
 #pragma once
 
-#include "shell/BoxParts.h"
+#include "shell/BoxCommon.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -16,7 +16,7 @@
 #include "report/Twips.h"
 #include "report/UserDialogs.h"
 #include "shell/Artwork.h"
-#include "shell/BoxParts.h"
+#include "shell/BoxCommon.h"
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
 #include "shell/EntryLineEdit.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "report/Twips.h"
-#include "shell/BoxParts.h"
+#include "shell/BoxCommon.h"
 
 namespace ostrel {
 

@@ -2,7 +2,7 @@
 // that start-up writes to.
 #pragma once
 
-#include "shell/BoxParts.h"
+#include "shell/BoxCommon.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -34,7 +34,7 @@ struct HeadedCase {
     double scale;
     bool hindi;
     bool compact;
-    // Hand reckoned from the Part's rules.
+    // Hand reckoned from the block's layout rules.
     double headingSize, paragraphSize;  // points
     double paragraphX;                  // twips
     double lineHeight;                  // twips between paragraph lines

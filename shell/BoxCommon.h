@@ -1,4 +1,4 @@
-// Parts that the program's small boxes share: centring, the etched rule, and the frame of the
+// What the program's small boxes share: centring, the etched rule, and the frame of the
 // about and splash boxes.
 #pragma once
 

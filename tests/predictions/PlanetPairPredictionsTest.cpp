@@ -11,7 +11,7 @@
 #include "engine/ReferenceTables.h"
 #include "engine/TextHelpers.h"
 #include "pages/KeyNamedTexts.h"
-#include "predictions/AspectPredictionsPage.h"
+#include "predictions/PlanetPairPredictions.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
 #include "report/TextsFixture.h"
@@ -162,7 +162,7 @@ struct AspectRun {
         }
     }
 
-    void Draw(int16_t part) { PrintAspectPredictionsPage(surface, part, f.context); }
+    void Draw(int16_t page) { PrintAspectPredictionsPage(surface, page, f.context); }
 
     // The headings printed, in order: the bold underlined texts below the title.
     std::vector<const RecordedText*> Headings() const {
@@ -301,9 +301,9 @@ TEST(AspectPredictionsPage, MissingOrEmptyTextsPrintNothingOfTheirEntry) {
                            "_CHANDRA SQUARE _MANGAL", "_CHANDRA SQUARE _SANI"}));
 }
 
-TEST(AspectPredictionsPage, PartBeyondTheEntriesShowsFrameAndTitleOnly) {
+TEST(AspectPredictionsPage, PageBeyondTheEntriesShowsFrameAndTitleOnly) {
     // Bodies 36 degrees apart: only oppositions, four of them (Sun and Venus take none), all on
-    // the first part.
+    // the first page.
     AspectRun run(ChartWith({0, 36, 72, 108, 144, 180, 216, 252, 288, 324}), false);
     run.AddPredictions();
     ASSERT_EQ(FindAspects(run.chart).size(), 4u);
@@ -318,7 +318,7 @@ TEST(AspectPredictionsPage, PartBeyondTheEntriesShowsFrameAndTitleOnly) {
 }
 
 TEST(AspectPredictionsPage, LaterChartShowsOnlyItsOwnEntries) {
-    // 45 entries first, then the mixed chart's 22: its fourth part holds the 22nd alone.
+    // 45 entries first, then the mixed chart's 22: its fourth page holds the 22nd alone.
     AspectRun run(AllConjoined(), false);
     run.AddPredictions();
     run.Draw(4);

@@ -39,8 +39,8 @@ struct AspectFound {
 std::vector<AspectFound> FindAspects(const ChartState& chart);
 
 // Draws its own frame (never as the printer's first print) and the title, then the entries
-// 7 x part - 6 to 7 x part with their texts from the "Predictions" table of context.Texts.
-// A part beyond the aspects found shows only the frame and the title.
-void PrintAspectPredictionsPage(DrawingSurface& target, int16_t part, ReportContext& context);
+// 7 x page - 6 to 7 x page (page 1..4) with their texts from the "Predictions" table of
+// context.Texts. A page beyond the aspects found shows only the frame and the title.
+void PrintAspectPredictionsPage(DrawingSurface& target, int16_t page, ReportContext& context);
 
 }  // namespace ostrel

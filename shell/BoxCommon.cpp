@@ -1,4 +1,4 @@
-#include "shell/BoxParts.h"
+#include "shell/BoxCommon.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "AspectPredictionsPage.h"
+#include "PlanetPairPredictions.h"
 
 #include <array>
 #include <cmath>
@@ -99,7 +99,7 @@ std::vector<AspectFound> FindAspects(const ChartState& chart) {
     return found;
 }
 
-void PrintAspectPredictionsPage(DrawingSurface& target, int16_t part, ReportContext& context) {
+void PrintAspectPredictionsPage(DrawingSurface& target, int16_t page, ReportContext& context) {
     if (!context.Lookup || !context.Chart || !context.Texts) {
         throw std::logic_error("aspect predictions without a chart or the texts database");
     }
@@ -108,7 +108,7 @@ void PrintAspectPredictionsPage(DrawingSurface& target, int16_t part, ReportCont
     const ReferenceTables& tables = GetReferenceTables();
     const auto text = [&](const char* key) { return lookup.LookupText(QString::fromLatin1(key)); };
 
-    // Every part looks up the texts of all entries, as each rebuilds the whole table.
+    // Every page looks up the texts of all entries, as each rebuilds the whole table.
     std::vector<AspectEntry> entries;
     for (const AspectFound& aspect : FindAspects(*context.Chart)) {
         const QString heading = text(tables.PlanetKeys[StorageSlot(aspect.First)]) +
@@ -122,7 +122,7 @@ void PrintAspectPredictionsPage(DrawingSurface& target, int16_t part, ReportCont
     auto y = static_cast<int16_t>(RoundHalfEven(target.CurrentY()));
     PrintPageTitle(text("Aspect Predictions"), target, y, context.Geometry, context.Style);
 
-    const int first = kAspectEntriesPerPage * (part - 1);
+    const int first = kAspectEntriesPerPage * (page - 1);
     for (int i = first; i < first + kAspectEntriesPerPage; ++i) {
         if (i < 0 || i >= static_cast<int>(entries.size())) continue;
         PrintPredictionBlock(target, entries[i].Text, entries[i].Heading, true, context);
