@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "SampleBirth.h"
@@ -89,10 +90,16 @@ struct BenchReport {
 };
 
 // Runs the benchmarks the program's arguments name, drawing offscreen with the report fonts.
-inline int RunBenchmarksWithReportFonts(int argc, char** argv) {
+// setUp runs first inside the application (it may register benchmarks); a result other than 0
+// ends the run with it.
+inline int RunBenchmarksWithReportFonts(int argc, char** argv,
+                                        const std::function<int()>& setUp = nullptr) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RegisterReportFonts();
+    if (setUp) {
+        if (const int failed = setUp()) return failed;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

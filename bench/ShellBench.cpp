@@ -19,9 +19,9 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "report/ReportFonts.h"
 #include "report/prPreview.h"
 #include "shell/OstrelApp.h"
+#include "shell/db/PlacesDatabase.h"
 #include "shell/frmMain.h"
 
 namespace {
@@ -130,39 +130,36 @@ void BM_TypeNarrowsPlaces(benchmark::State& state, const QString& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qt(argc, argv);
-    RegisterReportFonts();
     QTemporaryDir dir;
-    for (const char* name : {"Ostrel-Dat.MDB", "Ostrel-Def.MDB"}) {
-        if (!QFile::copy(QStringLiteral(OSTREL_PROGRAM_DIR "/") + QLatin1String(name),
-                         dir.filePath(QLatin1String(name)))) {
-            std::fprintf(stderr, "cannot copy %s\n", name);
-            return 1;
+    return RunBenchmarksWithReportFonts(argc, argv, [&dir] {
+        for (const char* name : {kPlacesDatabaseFile, kTextsDatabaseFile}) {
+            if (!QFile::copy(QStringLiteral(OSTREL_PROGRAM_DIR "/") + QLatin1String(name),
+                             dir.filePath(QLatin1String(name)))) {
+                std::fprintf(stderr, "cannot copy %s\n", name);
+                return 1;
+            }
         }
-    }
 
-    // The first start in a fresh process, as a user meets it.
-    {
-        CountingDialogs dialogs(MessageAnswer::Yes);
-        const WallClock::time_point begin = WallClock::now();
-        OstrelApp app(Environment(dir.path()), dialogs);
-        if (!app.Start()) return 1;
-        ShowAndWait(app.Window());
-        const double startUp = std::chrono::duration<double>(WallClock::now() - begin).count();
-        std::printf(
-            "first start: process start to shown main window %.0f ms "
-            "(start-up and show %.1f ms)\n",
-            SecondsSinceProcessStart() * 1000, startUp * 1000);
-    }
+        // The first start in a fresh process, as a user meets it.
+        {
+            CountingDialogs dialogs(MessageAnswer::Yes);
+            const WallClock::time_point begin = WallClock::now();
+            OstrelApp app(Environment(dir.path()), dialogs);
+            if (!app.Start()) return 1;
+            ShowAndWait(app.Window());
+            const double startUp = std::chrono::duration<double>(WallClock::now() - begin).count();
+            std::printf(
+                "first start: process start to shown main window %.0f ms "
+                "(start-up and show %.1f ms)\n",
+                SecondsSinceProcessStart() * 1000, startUp * 1000);
+        }
 
-    for (const auto& [name, run] : {std::pair{"BM_StartUpToShownWindow", &BM_StartUpToShownWindow},
-                                    std::pair{"BM_PreviewToFirstPage", &BM_PreviewToFirstPage},
-                                    std::pair{"BM_OpenPlaceList", &BM_OpenPlaceList},
-                                    std::pair{"BM_TypeNarrowsPlaces", &BM_TypeNarrowsPlaces}})
-        benchmark::RegisterBenchmark(name, run, dir.path())->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        for (const auto& [name, run] :
+             {std::pair{"BM_StartUpToShownWindow", &BM_StartUpToShownWindow},
+              std::pair{"BM_PreviewToFirstPage", &BM_PreviewToFirstPage},
+              std::pair{"BM_OpenPlaceList", &BM_OpenPlaceList},
+              std::pair{"BM_TypeNarrowsPlaces", &BM_TypeNarrowsPlaces}})
+            benchmark::RegisterBenchmark(name, run, dir.path())->Unit(benchmark::kMillisecond);
+        return 0;
+    });
 }

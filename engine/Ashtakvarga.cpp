@@ -1,10 +1,8 @@
 #include "Ashtakvarga.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
-#include "engine/ChartEngine.h"
 #include "engine/Longitudes.h"
 #include "engine/ReferenceTables.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Houses.h"
+#include "Longitudes.h"
 #include "Moon.h"
 #include "Panchang.h"
 #include "Planets.h"
@@ -52,13 +53,7 @@ void ReReferenceBodies(ChartState& chart, double chosen) {
     const double shift = chart.PlanetLongitudes[1] - chosen;
     for (int k = kSun; k <= kPluto; ++k) {
         for (int slot : {k, k + kOneHourLater}) {
-            double v = chart.PlanetLongitudes[slot] + shift;
-            if (v >= 360) {
-                v -= 360;
-            } else if (v < 0) {
-                v += 360;
-            }
-            chart.PlanetLongitudes[slot] = v;
+            chart.PlanetLongitudes[slot] = ReducedLongitude(chart.PlanetLongitudes[slot] + shift);
         }
     }
     chart.PlanetLongitudes[1] = chosen;

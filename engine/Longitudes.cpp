@@ -8,6 +8,9 @@
 namespace ostrel {
 
 double ReducedLongitude(double longitude) {
+    if (!std::isfinite(longitude)) return longitude;  // the loops would never end
+    // A far-off value in one exact step; near ones keep the plain steps.
+    if (std::fabs(longitude) >= 1e6) longitude = std::fmod(longitude, 360);
     while (longitude < 0) longitude += 360;
     while (longitude >= 360) longitude -= 360;
     return longitude;

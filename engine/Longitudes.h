@@ -3,7 +3,7 @@
 
 namespace ostrel {
 
-// A longitude brought into [0, 360).
+// A longitude brought into [0, 360); NaN and infinities are returned as they are.
 double ReducedLongitude(double longitude);
 
 // The sign 1..12 of a longitude in degrees; any value is wrapped first, NaN reads as Mesh.

@@ -5,6 +5,8 @@
 
 #include "ChartEngine.h"
 #include "CivilDate.h"
+#include "Longitudes.h"
+#include "Planets.h"
 
 namespace ostrel {
 
@@ -91,13 +93,7 @@ double ApplyTrueNodeCorrection(const BirthData& birth, const ChartState& chart, 
     // The first-pass Sun serves both passes.
     const double n = NodePartMinutes(chart.PlanetLongitudes[kSun] - meanNode);
     const double a = AnnualPartMinutes(birth.BirthYear, birth.BirthMonth, birth.BirthDay);
-    double node = meanNode + (n + a) / 60;
-    if (node < 0) {
-        node += 360;
-    } else if (node >= 360) {
-        node -= 360;
-    }
-    return node;
+    return ReducedLongitude(meanNode + (n + a) / 60);
 }
 
 void ComputeMoonAndNodes(const BirthData& birth, ChartState& chart) {
@@ -105,8 +101,8 @@ void ComputeMoonAndNodes(const BirthData& birth, ChartState& chart) {
     const double t = en.CenturiesT;
     const double rad = en.DegToRad;
 
-    const double ls = Frac(0.71455 + 99.99826 * t) * 360;
-    const double sunPerigee = 258.76 + 0.323 * t;
+    const double ls = SunMeanLongitude(t);
+    const double sunPerigee = SunPerigee(t);
     const double lm = Frac(0.68882 + 1336.851353 * t) * 360;
     const double moonPerigee = Frac(0.8663 + 11.298994 * t - 0.00003 * (t * t)) * 360;
     double node = Frac(0.65756 - 5.376495 * t) * 360;
@@ -158,13 +154,11 @@ void ComputeMoonAndNodes(const BirthData& birth, ChartState& chart) {
     lambda += -0.0008 * std::sin(3 * d - mp);
 
     // Reduction from the orbit to the ecliptic.
-    double moon = lambda - 0.1143 * std::sin(2 * (lambda - node) * rad) + 0.004;
-    if (moon >= 360) moon -= 360;
-    if (moon < 0) moon += 360;
+    const double moon =
+        ReducedLongitude(lambda - 0.1143 * std::sin(2 * (lambda - node) * rad) + 0.004);
 
     const double rahu = ApplyTrueNodeCorrection(birth, chart, node);
-    double ketu = rahu + 180;
-    if (ketu >= 360) ketu -= 360;
+    const double ketu = ReducedLongitude(rahu + 180);
 
     const int base = en.SecondPass == 0 ? 0 : kOneHourLater;
     chart.PlanetLongitudes[kMoon + base] = moon;

@@ -19,6 +19,14 @@ double MeanLongitude(double a0, double a1, double t) {
 
 }  // namespace
 
+double SunMeanLongitude(double t) {
+    return MeanLongitude(0.71455, 99.99826, t);
+}
+
+double SunPerigee(double t) {
+    return 258.76 + 0.323 * t;
+}
+
 void ComputeJupiterSaturnPerturbations(EngineState& engine) {
     const double t = engine.CenturiesT;
     const double twoPi = engine.Pi + engine.Pi;
@@ -129,10 +137,9 @@ double ComputeGeocentricLongitude(EngineState& engine, double meanLongitude, dou
 void ComputeSun(ChartState& chart) {
     EngineState& en = chart.Engine;
     const double t = en.CenturiesT;
-    const double l = MeanLongitude(0.71455, 99.99826, t);
     StoreBody(chart, kSun,
-              ComputeGeocentricLongitude(en, l, 258.76 + 0.323 * t, 0, 0.016751 - 0.000042 * t, 0,
-                                         1, kSun));
+              ComputeGeocentricLongitude(en, SunMeanLongitude(t), SunPerigee(t), 0,
+                                         0.016751 - 0.000042 * t, 0, 1, kSun));
 }
 
 void ComputeMercury(ChartState& chart) {

@@ -9,7 +9,12 @@ namespace ostrel {
 
 void ComputeJupiterSaturnPerturbations(EngineState& engine);
 
-// Geocentric longitude in degrees [0, 360); code is the StorageIndex (2 also stores the Sun vector).
+// The Sun's mean longitude and perigee (degrees) at T; the Moon step reads them too.
+double SunMeanLongitude(double t);
+double SunPerigee(double t);
+
+// Geocentric longitude in degrees [0, 360); code is the StorageIndex (2 also stores the Sun
+// vector).
 double ComputeGeocentricLongitude(EngineState& engine, double meanLongitude, double perihelion,
                                   double node, double eccentricity, double inclination,
                                   double semiMajorAxis, int16_t code);

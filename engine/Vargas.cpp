@@ -19,24 +19,12 @@ int FloorInt(double x) {
     return static_cast<int>(std::floor(x));
 }
 
-enum class Quality { Movable, Fixed, Dual };
-
-Quality SignQuality(int sign) {
+// The value for a movable (1 4 7 10), fixed (2 5 8 11) or dual sign.
+int ByQuality(int sign, int movable, int fixed, int dual) {
     switch ((sign - 1) % 3) {
         case 0:
-            return Quality::Movable;
-        case 1:
-            return Quality::Fixed;
-        default:
-            return Quality::Dual;
-    }
-}
-
-int ByQuality(int sign, int movable, int fixed, int dual) {
-    switch (SignQuality(sign)) {
-        case Quality::Movable:
             return movable;
-        case Quality::Fixed:
+        case 1:
             return fixed;
         default:
             return dual;

@@ -217,8 +217,7 @@ QString DetailsRows::Value(int row, const Person& person) {
                 FormatDegreesInSign(chart.PlanetLongitudes[1], context_.Style.GlyphColon));
         case 23: {
             const double tropicalSun = chart.PlanetLongitudes[kSun] + chart.PlanetLongitudes[1];
-            return Text(tables_.RashiKeys[WrapToRange(
-                static_cast<int>(std::floor(tropicalSun / 30 + 1)), 12)]);
+            return Text(tables_.RashiKeys[SignOfLongitude(tropicalSun)]);
         }
         case 24:
             return SignAndLord(SignOfLongitude(chart.HouseCusps[1]));

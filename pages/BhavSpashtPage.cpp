@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/ChartEngine.h"
+#include "engine/Longitudes.h"
 #include "engine/ReferenceTables.h"
 #include "engine/TextHelpers.h"
 #include "report/PrintPrimitives.h"
@@ -51,7 +52,7 @@ class BhavTable {
   private:
     // Sign, degrees in the sign, nakshatra and its Vimshottari lord of one longitude.
     void Point(double longitude, QString* cells) {
-        const int sign = std::clamp(static_cast<int>(std::floor(longitude / 30)) + 1, 1, 12);
+        const int sign = SignOfLongitude(longitude);
         const int nakshatra =
             std::clamp(static_cast<int>(std::floor(longitude * 3 / 40 + 1)), 1, 27);
         const int lord = tables_.NakshatraDashaLord[static_cast<int>(RealMod(nakshatra, 9))];

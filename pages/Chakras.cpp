@@ -1,12 +1,8 @@
 #include "Chakras.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Longitudes.h"
 #include "engine/ReferenceTables.h"
 #include "engine/TextHelpers.h"
-#include "report/DateHelpers.h"
 #include "report/TextLookup.h"
 
 namespace ostrel {
@@ -53,8 +49,7 @@ class ChakraTexts {
         const int n = person.Panchang[3];
         const int p = person.Panchang[2];
         // The Sun's tropical sign: the sidereal Sun plus the ayanamsa in use.
-        const int z = WrapToRange(
-            static_cast<int>(std::floor((longitudes[kSun] + longitudes[1]) / 30)) + 1, 12);
+        const int z = SignOfLongitude(longitudes[kSun] + longitudes[1]);
 
         for (int r = kFirstGhatRow; r <= kLastGhatRow; ++r) {
             const char* stored = tables_.GhatakChakra[m][r];

@@ -10,6 +10,7 @@
 #include "engine/Longitudes.h"
 #include "engine/ReferenceTables.h"
 #include "engine/TextHelpers.h"
+#include "pages/PlanetSpashtPage.h"
 #include "report/ChartDrawing.h"
 #include "report/ChartPages.h"
 #include "report/PageFrame.h"
@@ -25,10 +26,9 @@ constexpr int kPrintedRows = 10;
 constexpr int kColumns = 7;  // body, then sign, degrees, nakshatra of the boy and of the girl
 // Left edge of each column from the table's left edge, twips before scaling.
 constexpr std::array<double, kColumns> kColumnOffsets = {0, 800, 1900, 3100, 5000, 6100, 7300};
-constexpr double kHeaderGap = 300;       // twips before scaling, header row to first row
-constexpr double kChartRowStep = 4300;   // twips before scaling, Lagna charts to chalit charts
-constexpr double kFootnoteSizeDrop = 2;  // points, not scaled
-constexpr int kFirstMovingRow = 4;       // Lagna, Sun and Moon show no motion
+constexpr double kHeaderGap = 300;      // twips before scaling, header row to first row
+constexpr double kChartRowStep = 4300;  // twips before scaling, Lagna charts to chalit charts
+constexpr int kFirstMovingRow = 4;      // Lagna, Sun and Moon show no motion
 constexpr int kEnglishSignLetters = 4;
 constexpr int16_t kWorkChart = 0;
 constexpr int16_t kD1 = 1;
@@ -74,7 +74,7 @@ class MatchTable {
     // Sign and lord, degrees and motion, nakshatra and pada from column `first` on.
     void PersonCells(int row, int body, const Person& p, Row& cells, int first) {
         const double longitude = ReducedLongitude(row == 1 ? p.Cusps[1] : p.Longitudes[body]);
-        const int sign = std::clamp(static_cast<int>(std::floor(longitude / 30 + 1)), 1, 12);
+        const int sign = SignOfLongitude(longitude);
         const double nakshatraPart = longitude * 3 / 40;
         const int nakshatra = std::clamp(static_cast<int>(std::floor(nakshatraPart + 1)), 1, 27);
         const int pada = static_cast<int>(std::floor(Frac(nakshatraPart) * 4)) + 1;
@@ -150,14 +150,7 @@ void PrintMatchPlanetPage(DrawingSurface& target, bool isPrinter, ReportContext&
         }
     }
 
-    // The footnote sits at the unscaled left margin.
-    target.SetFontBold(true);
-    target.SetFontSize(target.FontSize() - kFootnoteSizeDrop);
-    const QString node = table.Text(context.Birth->TrueRahu ? "TRUERAHUKETU" : "MEANRAHUKETU");
-    PrintAt(target, static_cast<int32_t>(RoundHalfEven(geometry.LeftMarginTw)),
-            static_cast<int32_t>(RoundHalfEven(target.CurrentY())), node);
-    target.SetFontSize(target.FontSize() + kFootnoteSizeDrop);
-    target.SetFontBold(false);
+    PrintNodeFootnote(target, context);
     const double chartsY = target.CurrentY();
 
     DrawChart(target, kD1, table.Text("_LAGNAOSTREL"), true, kChartLeft, &boySigns, context);

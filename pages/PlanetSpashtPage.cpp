@@ -42,7 +42,7 @@ class SpashtTable {
         if (kind == kSayanaKind) longitude += chart.PlanetLongitudes[1];
         longitude = ReducedLongitude(longitude);
 
-        const int sign = std::clamp(static_cast<int>(std::floor(longitude / 30 + 1)), 1, 12);
+        const int sign = SignOfLongitude(longitude);
         const double nakshatraPart = longitude * 3 / 40;
         const int nakshatra = std::clamp(static_cast<int>(std::floor(nakshatraPart + 1)), 1, 27);
         const int pada = static_cast<int>(std::floor(Frac(nakshatraPart) * 4 + 1));
@@ -137,11 +137,16 @@ void PrintPlanetSpashtPage(DrawingSurface& target, int16_t kind, bool isPrinter,
         }
     }
 
+    PrintNodeFootnote(target, context);
+}
+
+void PrintNodeFootnote(DrawingSurface& target, ReportContext& context) {
     // The footnote sits at the unscaled left margin.
     target.SetFontBold(true);
     target.SetFontSize(target.FontSize() - kFootnoteSizeDrop);
-    const QString node = table.Text(context.Birth->TrueRahu ? "TRUERAHUKETU" : "MEANRAHUKETU");
-    PrintAt(target, static_cast<int32_t>(RoundHalfEven(geometry.LeftMarginTw)),
+    const QString node = context.Lookup->LookupText(
+        QString::fromLatin1(context.Birth->TrueRahu ? "TRUERAHUKETU" : "MEANRAHUKETU"));
+    PrintAt(target, static_cast<int32_t>(RoundHalfEven(context.Geometry.LeftMarginTw)),
             static_cast<int32_t>(RoundHalfEven(target.CurrentY())), node);
     target.SetFontSize(target.FontSize() + kFootnoteSizeDrop);
     target.SetFontBold(false);

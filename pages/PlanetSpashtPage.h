@@ -18,4 +18,8 @@ inline constexpr int16_t kSayanaKind = 2;    // the same with the ayanamsa added
 void PrintPlanetSpashtPage(DrawingSurface& target, int16_t kind, bool isPrinter,
                            ReportContext& context);
 
+// The bold footnote on the node in use (context.Birth), two points smaller than the current font,
+// at the unscaled left margin on the current y; the font is restored afterwards.
+void PrintNodeFootnote(DrawingSurface& target, ReportContext& context);
+
 }  // namespace ostrel

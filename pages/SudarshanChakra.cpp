@@ -116,6 +116,13 @@ void PrintSudarshanChakra(DrawingSurface& target, ReportContext& context) {
     const double size = context.Style.TextFontSize * scale;
     target.SetFontSize(size);
 
+    // Each graha stands in one house of every band: its name is looked up once for all three.
+    std::array<QString, kLastGraha + 1> grahaNames;
+    for (int g = kFirstGraha; g <= kLastGraha; ++g) {
+        grahaNames[g] = lookup.LookupText(
+            QString::fromLatin1(tables.PlanetNames[tables.TraditionalToStorage[g]]));
+    }
+
     const double top = geometry.TopMarginTw + kFigureTop;
     DrawSudarshanChakraFrame(target, geometry.LeftMarginTw * scale, top * scale,
                              kFigureSize * scale);
@@ -126,9 +133,7 @@ void PrintSudarshanChakra(DrawingSurface& target, ReportContext& context) {
             const auto sign = WrapToRange(static_cast<int16_t>(h - 1 + reference), 12);
             QStringList names;
             for (int g = kFirstGraha; g <= kLastGraha; ++g) {
-                if (rashi[g] != sign) continue;
-                names << lookup.LookupText(
-                    QString::fromLatin1(tables.PlanetNames[tables.TraditionalToStorage[g]]));
+                if (rashi[g] == sign) names << grahaNames[g];
             }
             const QStringList lines = SudarshanCellLines(names, sign);
             const Anchor& anchor = band.Houses[h - 1];

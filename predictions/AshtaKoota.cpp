@@ -1,10 +1,10 @@
 #include "AshtaKoota.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "engine/Longitudes.h"
 #include "engine/Panchang.h"
 #include "engine/ReferenceTables.h"
 #include "pages/ManglikHouses.h"
@@ -85,17 +85,6 @@ constexpr double kTaraFull = 3;
 constexpr double kNadiPoints = 8;
 constexpr double kBhakutPoints = 7;
 
-bool StartsWith(std::string_view key, std::string_view prefix) {
-    return key.substr(0, prefix.size()) == prefix;
-}
-
-int MoonSign(double moonLongitude) {
-    auto sign = static_cast<int>(std::floor(moonLongitude / 30 + 1));
-    while (sign > 12) sign -= 12;
-    while (sign < 1) sign += 12;
-    return sign;
-}
-
 int VashyaOf(int sign, double moonLongitude) {
     if (sign == 9) return moonLongitude < 255 ? kMaanav : kChatushpad;
     if (sign == 10) return moonLongitude < 285 ? kChatushpad : kJalchar;
@@ -115,14 +104,14 @@ bool TaraFavourable(int count) {
 }
 
 int GanaClass(std::string_view key) {
-    if (StartsWith(key, "_D")) return 1;
-    if (StartsWith(key, "_M")) return 2;
+    if (key.starts_with("_D")) return 1;
+    if (key.starts_with("_M")) return 2;
     return 3;
 }
 
 int NadiClass(std::string_view key) {
-    if (StartsWith(key, "_AA")) return 1;
-    if (StartsWith(key, "_MA")) return 2;
+    if (key.starts_with("_AA")) return 1;
+    if (key.starts_with("_MA")) return 2;
     return 3;
 }
 
@@ -163,8 +152,8 @@ AshtaKootaResult ScoreAshtaKoota(const KootaPerson& boy, const KootaPerson& girl
     const ReferenceTables& tables = GetReferenceTables();
     const int nb = boy.Nakshatra;
     const int ng = girl.Nakshatra;
-    const int sb = MoonSign(boy.MoonLongitude);
-    const int sg = MoonSign(girl.MoonLongitude);
+    const int sb = SignOfLongitude(boy.MoonLongitude);
+    const int sg = SignOfLongitude(girl.MoonLongitude);
     AshtaKootaResult r;
     auto cells = [&r](int koota, std::string boyCell, std::string girlCell) {
         r.BoyCell[koota] = std::move(boyCell);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/Longitudes.h"
 #include "engine/ReferenceTables.h"
+#include "report/DateHelpers.h"
 
 namespace ostrel {
 
@@ -15,19 +17,8 @@ constexpr int kScorpio = 8;
 constexpr int kAquarius = 11;
 constexpr int kNavamsaVarga = 6;  // row of ShodashvargaSigns
 
-// 1..12 for any longitude in degrees.
-int SignOf(double longitude) {
-    const int whole = static_cast<int>(std::floor(longitude / 30));
-    return ((whole % kSigns) + kSigns) % kSigns + 1;
-}
-
 double DegreeInSign(double longitude) {
     return longitude - 30 * std::floor(longitude / 30);
-}
-
-// Any whole number of signs from 1 back into 1..12.
-int16_t Wrap(int sign) {
-    return static_cast<int16_t>(((sign - 1) % kSigns + kSigns) % kSigns + 1);
 }
 
 bool CountsForward(int sign) {
@@ -53,9 +44,9 @@ int TraditionalIndexOf(int body, const ReferenceTables& tables) {
 // the nine grahas, then the one further on in its sign, then the node.
 int StrongerLord(int planet, int node, const BodyLongitudes& longitudes) {
     const auto company = [&](int lord) {
-        const int sign = SignOf(longitudes[lord]);
+        const int sign = SignOfLongitude(longitudes[lord]);
         int n = 0;
-        for (int body = kSun; body <= kKetu; ++body) n += SignOf(longitudes[body]) == sign;
+        for (int body = kSun; body <= kKetu; ++body) n += SignOfLongitude(longitudes[body]) == sign;
         return n;
     };
     const int planetCount = company(planet);
@@ -65,14 +56,14 @@ int StrongerLord(int planet, int node, const BodyLongitudes& longitudes) {
 }
 
 int16_t DualLordYears(int sign, int planet, int node, const BodyLongitudes& longitudes) {
-    const int planetSign = SignOf(longitudes[planet]);
-    const int nodeSign = SignOf(longitudes[node]);
+    const int planetSign = SignOfLongitude(longitudes[planet]);
+    const int nodeSign = SignOfLongitude(longitudes[node]);
     const bool planetIn = planetSign == sign;
     const bool nodeIn = nodeSign == sign;
     if (planetIn && nodeIn) return kSigns;
     if (planetIn) return Count(sign, nodeSign);
     if (nodeIn) return Count(sign, planetSign);
-    return Count(sign, SignOf(longitudes[StrongerLord(planet, node, longitudes)]));
+    return Count(sign, SignOfLongitude(longitudes[StrongerLord(planet, node, longitudes)]));
 }
 
 }  // namespace
@@ -107,7 +98,7 @@ int16_t CharaDashaYears(int sign, const BodyLongitudes& planetLongitudes) {
     if (sign == kAquarius) return DualLordYears(sign, kSaturn, kRahu, planetLongitudes);
     const ReferenceTables& tables = GetReferenceTables();
     const int lord = tables.TraditionalToStorage[tables.SignLord[sign]];
-    return Count(sign, SignOf(planetLongitudes[lord]));
+    return Count(sign, SignOfLongitude(planetLongitudes[lord]));
 }
 
 std::array<int16_t, kCharaPeriodCount> CharaSubPeriodSigns(int sign) {
@@ -115,7 +106,8 @@ std::array<int16_t, kCharaPeriodCount> CharaSubPeriodSigns(int sign) {
         sign == 2 || sign == 3 || sign == 4 || sign == 8 || sign == 9 || sign == 10;
     std::array<int16_t, kCharaPeriodCount> signs{};
     for (int k = 0; k < kCharaPeriodCount; ++k) {
-        signs[k] = Wrap(backward ? sign - 1 - k : sign + 1 + k);
+        signs[k] =
+            static_cast<int16_t>(WrapToRange(backward ? sign - 1 - k : sign + 1 + k, kSigns));
     }
     return signs;
 }
@@ -127,12 +119,12 @@ CharaDasha ComputeCharaDasha(const ChartState& chart, double birthMoment, int cy
     dasha.Karakamsha =
         chart.ShodashvargaSigns[kNavamsaVarga][TraditionalIndexOf(dasha.Karakas[0].Body, tables)];
 
-    const int lagna = SignOf(chart.HouseCusps[1]);
+    const int lagna = SignOfLongitude(chart.HouseCusps[1]);
     const int direction = CharaDashaDirection(lagna);
     double cycleYears = 0;
     for (int v = 0; v < kCharaPeriodCount; ++v) {
         CharaPeriod& p = dasha.Periods[v];
-        p.Sign = Wrap(lagna + direction * v);
+        p.Sign = static_cast<int16_t>(WrapToRange(lagna + direction * v, kSigns));
         p.Years = CharaDashaYears(p.Sign, chart.PlanetLongitudes);
         p.SubSigns = CharaSubPeriodSigns(p.Sign);
         cycleYears += p.Years;

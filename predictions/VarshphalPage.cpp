@@ -38,10 +38,9 @@ QString Zeros(double value, int width) {
     return QString::fromStdString(PadZeros(value, width));
 }
 
-// "DD-MM-YYYY" with plain hyphens in both languages.
-QString PeriodDateText(const CivilDate& date) {
-    return Zeros(date.Day, 2) + QLatin1Char('-') + Zeros(date.Month, 2) + QLatin1Char('-') +
-           Zeros(date.Year, 4);
+// "DD-MM-YYYY" with the given dash between the numbers.
+QString DateText(const CivilDate& date, const QString& dash) {
+    return Zeros(date.Day, 2) + dash + Zeros(date.Month, 2) + dash + Zeros(date.Year, 4);
 }
 
 // Points the context at the annual chart for the span of the drawing.
@@ -77,8 +76,7 @@ void PrintAnnualChartPage(DrawingSurface& target, bool isPrinter, const AnnualMo
     const QString dash = Glyph(style.GlyphDash);
     const QString title = Text(lookup, "varshphaldeg") + Glyph(style.GlyphOpenParen) +
                           QString::number(context.Run.VarshphalYear) + QStringLiteral("  ") +
-                          Zeros(moment.Date.Day, 2) + dash + Zeros(moment.Date.Month, 2) + dash +
-                          Zeros(moment.Date.Year, 4) + QLatin1Char(' ') + Zeros(moment.Hour, 2) +
+                          DateText(moment.Date, dash) + QLatin1Char(' ') + Zeros(moment.Hour, 2) +
                           colon + Zeros(moment.Minute, 2) + colon + Zeros(moment.Second, 2) +
                           QLatin1Char(' ') + tithi + Glyph(style.GlyphCloseParen);
     auto y = static_cast<int16_t>(RoundHalfEven(target.CurrentY()));
@@ -93,20 +91,17 @@ void PrintAnnualChartPage(DrawingSurface& target, bool isPrinter, const AnnualMo
                    target, y, context.Geometry, style);
 }
 
+// Page 2 or 3.
 void PrintPeriodsPage(DrawingSurface& target, bool isPrinter, int16_t page, MuddaPeriodState state,
                       ReportContext& context) {
-    std::optional<TableRecordset> table;
-    std::optional<VarshphalTexts> texts;
-    if (page == kFirstPeriodsPage || page == kLastPeriodsPage) {
-        if (!context.Texts) throw std::logic_error("mudda dasha page without the texts database");
-        table.emplace(context.Texts->OpenRecordset(QString::fromLatin1(kVarshphalTable)));
-        texts.emplace(*table, context.Style, context.Lookup->Dialogs());
-    }
+    if (!context.Texts) throw std::logic_error("mudda dasha page without the texts database");
+    TableRecordset table = context.Texts->OpenRecordset(QString::fromLatin1(kVarshphalTable));
+    VarshphalTexts texts(table, context.Style, context.Lookup->Dialogs());
     PrintPageFrame(target, isPrinter, context);
     for (int period = 0; period < kMuddaPeriods; ++period) {
         const bool printed = (page == kFirstPeriodsPage && period < kFirstPeriodOfLastPage) ||
                              (page == kLastPeriodsPage && period >= kFirstPeriodOfLastPage);
-        if (printed) PrintMuddaDashaPeriod(target, state, *texts, context);
+        if (printed) PrintMuddaDashaPeriod(target, state, texts, context);
         NextMuddaPeriod(state);
     }
 }
@@ -121,8 +116,10 @@ void PrintMuddaDashaPeriod(DrawingSurface& target, const MuddaPeriodState& state
     const int slot = MuddaLordSlot[lord];
     const int house = state.AnnualSlotHouse[slot];
     const QString houseText = QString::number(house);
-    const QString start = PeriodDateText(state.MuddaPeriodStart);
-    const QString end = PeriodDateText(state.MuddaPeriodEnd);
+    // Plain hyphens in both languages.
+    const QString hyphen = QStringLiteral("-");
+    const QString start = DateText(state.MuddaPeriodStart, hyphen);
+    const QString end = DateText(state.MuddaPeriodEnd, hyphen);
     const QChar blank = QLatin1Char(' ');
 
     QString heading;
@@ -157,6 +154,11 @@ void PrintVarshphalPage(DrawingSurface& target, bool isPrinter, int16_t page,
                                               QStringLiteral("Error:Can't predict before birth"),
                                               MessageButtons::Ok);
         }
+        return;
+    }
+    if (page != kChartPage && page != kFirstPeriodsPage && page != kLastPeriodsPage) {
+        // The empty page reads nothing of the annual chart.
+        PrintPageFrame(target, isPrinter, context);
         return;
     }
     const int muntha = MunthaSign(natalChart.HouseCusps[1], moment->Years);

@@ -1,5 +1,7 @@
 #include "BorderPictureCache.h"
 
+#include <QFileInfo>
+
 namespace ostrel {
 
 namespace {
@@ -15,6 +17,15 @@ void BorderPictureCache::Load(const QString& path) {
     if (path.isEmpty()) {
         picture_ = QImage();
         sizeTwips_ = QSizeF();
+        loadedPath_.clear();
+        return;
+    }
+    // Every page frame asks for the picture; only a changed file is decoded again.
+    const QFileInfo file(path);
+    const qint64 bytes = file.size();
+    const QDateTime modified = file.lastModified();
+    if (HasPicture() && path == loadedPath_ && bytes == loadedBytes_ &&
+        modified == loadedModified_) {
         return;
     }
     QImage loaded;
@@ -22,6 +33,9 @@ void BorderPictureCache::Load(const QString& path) {
     picture_ = loaded;
     sizeTwips_ = QSizeF(loaded.width() * 1440 / DotsPerInch(loaded.dotsPerMeterX()),
                         loaded.height() * 1440 / DotsPerInch(loaded.dotsPerMeterY()));
+    loadedPath_ = path;
+    loadedBytes_ = bytes;
+    loadedModified_ = modified;
 }
 
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 // The border picture of the page frame, kept between pages.
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -10,7 +11,8 @@ namespace ostrel {
 class BorderPictureCache {
   public:
     // Loads the file (any format Qt reads). When it cannot be read, the picture loaded before
-    // (if any) stays. An empty path means no border is chosen and drops the picture.
+    // (if any) stays. An empty path means no border is chosen and drops the picture. The file
+    // that gave the picture is not decoded again while its size and modification time stay.
     void Load(const QString& path);
 
     bool HasPicture() const { return !picture_.isNull(); }
@@ -21,6 +23,10 @@ class BorderPictureCache {
   private:
     QImage picture_;
     QSizeF sizeTwips_;
+    // The file the picture came from, as it was when read.
+    QString loadedPath_;
+    qint64 loadedBytes_ = -1;
+    QDateTime loadedModified_;
 };
 
 }  // namespace ostrel

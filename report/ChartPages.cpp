@@ -33,6 +33,12 @@ void MoveDown(DrawingSurface& target, double twips, const ReportContext& context
     target.SetCurrentY(target.CurrentY() + twips * context.Geometry.OutputScale);
 }
 
+// The Chandra chart in the work column: the D1 signs with the Moon's sign as the Lagna.
+void BuildChandra(SignTable& signs) {
+    signs[kLagna][kWorkChart] = signs[kMoon][kD1];
+    for (int row = 2; row <= 13; ++row) signs[row][kWorkChart] = signs[row][kD1];
+}
+
 // First varga of a divisional chart page, or 0 for a code that names none.
 int FirstVarga(const QString& pageCode) {
     int page = 0;
@@ -78,8 +84,7 @@ void PrintNirayanaChartBlock(DrawingSurface& target, ReportContext& context) {
               kChartRightOfLeft, &work, context);
     MoveDown(target, kPlacedRowStep, context);
 
-    work[kLagna][kWorkChart] = work[kMoon][kD1];
-    for (int row = 2; row <= 13; ++row) work[row][kWorkChart] = work[row][kD1];
+    BuildChandra(work);
     DrawChart(target, kWorkChart, Text(context, "_CHANDRAOSTREL"), false, kChartLeft, &work,
               context);
 
@@ -143,11 +148,8 @@ void PrintMatchChartPage(DrawingSurface& target, ReportContext& context) {
               context);
     MoveDown(target, kPlacedRowStep, context);
 
-    for (SignTable* signs : {&boySigns, &girlSigns}) {
-        SignTable& t = *signs;
-        t[kLagna][kWorkChart] = t[kMoon][kD1];
-        for (int row = 2; row <= 13; ++row) t[row][kWorkChart] = t[row][kD1];
-    }
+    BuildChandra(boySigns);
+    BuildChandra(girlSigns);
     DrawChart(target, kWorkChart, Text(context, "_CHANDRAOSTREL"), false, kChartLeft, &boySigns,
               context);
     DrawChart(target, kWorkChart, Text(context, "_CHANDRAOSTREL"), false, kChartRightOfLeft,

@@ -4,7 +4,7 @@
 
 namespace ostrel {
 
-int TwipsToPixels(int twips, double logicalDpi) {
+int TwipsToPixels(double twips, double logicalDpi) {
     return static_cast<int>(std::lround(twips * logicalDpi / kTwipsPerInch));
 }
 

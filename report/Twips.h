@@ -8,7 +8,7 @@ namespace ostrel {
 constexpr int kTwipsPerInch = 1440;
 
 // At 96 dpi 15 twips make a pixel; a higher logical dpi scales the layout with its fonts.
-int TwipsToPixels(int twips, double logicalDpi);
+int TwipsToPixels(double twips, double logicalDpi);
 
 // (left, top, width, height) in twips; each edge is rounded on its own so that neighbouring
 // controls keep their shared edges.

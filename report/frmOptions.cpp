@@ -59,6 +59,12 @@ QString InchesText(double twips) {
     return QString::fromStdString(NumberText(twips / kTwipsPerInch));
 }
 
+// A margin typed outside 0 to 2 inches goes back to the one in use.
+void KeepMarginInRange(QLineEdit& box, double marginTw) {
+    const double inches = LeadingNumber(box.text());
+    if (inches < 0 || inches > kMarginHighest) box.setText(InchesText(marginTw));
+}
+
 // Twips rounded halves to even; a typed value beyond the 16-bit range is held at its end.
 double Int16Twips(double inches) {
     const double twips = inches * kTwipsPerInch;
@@ -276,18 +282,14 @@ void frmOptions::BuildButtons() {
 void frmOptions::Form_Load() {
     const PageGeometry& g = s_.Context.Geometry;
     LoadModules();
-    const QString borderFile =
-        s_.Settings.Read ? s_.Settings.Read(QStringLiteral("Border File"), QStringLiteral("-1"))
-                         : QStringLiteral("-1");
-    s_.Context.Frame.BorderFile = borderFile.toStdString();
+    s_.Context.Frame.BorderFile =
+        ReadSetting(QStringLiteral("Border File"), QStringLiteral("-1")).toStdString();
     LoadBorders();
     txtLMargin->setText(InchesText(g.LeftMarginTw));
     txtTMargin->setText(InchesText(g.TopMarginTw));
     txtFooterTop->setText(QString::fromStdString(NumberText(g.FooterTop)));
-    const QString border = s_.Settings.Read
-                               ? s_.Settings.Read(QStringLiteral("Border"), QStringLiteral("1"))
-                               : QStringLiteral("1");
-    s_.Context.Frame.PrintBorder = LeadingNumber(border) == 1;
+    s_.Context.Frame.PrintBorder =
+        LeadingNumber(ReadSetting(QStringLiteral("Border"), QStringLiteral("1"))) == 1;
     chkPrint->setChecked(s_.Context.Frame.PrintBorder);
     // A stored paper type that names no button keeps the design's choice.
     if (g.PaperTypeIndex >= 0 && g.PaperTypeIndex < 3)
@@ -377,17 +379,11 @@ void frmOptions::txtFooterTop_LostFocus() {
 }
 
 void frmOptions::txtLMargin_LostFocus() {
-    const double inches = LeadingNumber(txtLMargin->text());
-    if (inches < 0 || inches > kMarginHighest) {
-        txtLMargin->setText(InchesText(s_.Context.Geometry.LeftMarginTw));
-    }
+    KeepMarginInRange(*txtLMargin, s_.Context.Geometry.LeftMarginTw);
 }
 
 void frmOptions::txtTMargin_LostFocus() {
-    const double inches = LeadingNumber(txtTMargin->text());
-    if (inches < 0 || inches > kMarginHighest) {
-        txtTMargin->setText(InchesText(s_.Context.Geometry.TopMarginTw));
-    }
+    KeepMarginInRange(*txtTMargin, s_.Context.Geometry.TopMarginTw);
 }
 
 void frmOptions::cmdOK_Click() {
@@ -449,10 +445,12 @@ void frmOptions::cmdOK_Click() {
 
 void frmOptions::PrintRow(DrawingSurface& printer, const QString& code) {
     ReportContext& c = s_.Context;
+    const QStringList pages = RowPages(code);
+    const auto printPages = [&] {
+        for (const QString& page : pages) PrintReportPage(printer, page, true, c, s_.Renderers);
+    };
     if (code != QLatin1String(kVarshphalGroupCode)) {
-        for (const QString& page : RowPages(code)) {
-            PrintReportPage(printer, page, true, c, s_.Renderers);
-        }
+        printPages();
         return;
     }
     const std::optional<VarshphalYears> years =
@@ -467,9 +465,7 @@ void frmOptions::PrintRow(DrawingSurface& printer, const QString& code) {
     }
     for (int n = 1; n <= years->Count; ++n) {
         c.Run.VarshphalYear = static_cast<int16_t>(years->First + n - 1);
-        for (const QString& page : RowPages(code)) {
-            PrintReportPage(printer, page, true, c, s_.Renderers);
-        }
+        printPages();
     }
 }
 
@@ -643,8 +639,7 @@ void frmOptions::BorderList_Click() {
     // A file that cannot be loaded leaves the preview as it was.
     if (!picture.HasPicture()) return;
     const QSizeF twips = picture.SizeTwips();
-    const QSize natural(qRound(twips.width() * dpi_ / kTwipsPerInch),
-                        qRound(twips.height() * dpi_ / kTwipsPerInch));
+    const QSize natural(TwipsToPixels(twips.width(), dpi_), TwipsToPixels(twips.height(), dpi_));
     // At its natural size, not stretched: the box shows its top left part.
     borderPreview->setPixmap(QPixmap::fromImage(picture.Picture().scaled(
         natural.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
@@ -742,6 +737,10 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
 
 QRect frmOptions::Twips(int left, int top, int width, int height) const {
     return TwipRect(left, top, width, height, dpi_);
+}
+
+QString frmOptions::ReadSetting(const QString& key, const QString& fallback) const {
+    return s_.Settings.Read ? s_.Settings.Read(key, fallback) : fallback;
 }
 
 void frmOptions::SaveSetting(const QString& key, const QString& value) const {

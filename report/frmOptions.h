@@ -156,6 +156,7 @@ class frmOptions : public QDialog, public PageList {
     void TellFileError(const QString& path, const QString& why, bool reading);
     void ShowMessage(const QString& text);
     QRect Twips(int left, int top, int width, int height) const;
+    QString ReadSetting(const QString& key, const QString& fallback) const;
     void SaveSetting(const QString& key, const QString& value) const;
     // Prints the pages of one row of the list.
     void PrintRow(DrawingSurface& printer, const QString& code);

@@ -316,7 +316,7 @@ void prPreview::PlaceOptions() {
 }
 
 int prPreview::Px(double twips) const {
-    return static_cast<int>(std::lround(twips * dpi_ / kTwipsPerInch));
+    return TwipsToPixels(twips, dpi_);
 }
 
 double prPreview::Tw(int pixels) const {

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "report/TextLinesFile.h"
+
 namespace ostrel {
 
 namespace {
@@ -70,12 +72,6 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-QString OneLine(QString value) {
-    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    value.replace(u'\r', u' ');
-    value.replace(u'\n', u' ');
-    return value;
-}
 
 // Takes the lines in order and counts those taken.
 class LineReader {

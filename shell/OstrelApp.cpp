@@ -214,18 +214,17 @@ bool OstrelApp::Start() {
 void OstrelApp::PutStartValues(const QString& startZoneText) {
     frmMain& w = *window_;
     w.txtYoginiFrom->setText(QString::fromLatin1(kSampleBirthDate));
-    const QString thisYear = QString::number(env_.Today.Today().year());
     for (int p = 0; p < 2; ++p) {
         lists_->SetZoneText(p, startZoneText);
         lists_->SetPlaceText(p, QString::fromLatin1(kStartPlace));
         w.txtName[p]->setText(p == 0 ? QString::fromLatin1(kSampleName) : QStringLiteral("Female"));
         w.txtDOB[p]->setText(QString::fromLatin1(kSampleBirthDate));
         w.txtTOB[p]->setText(QString::fromLatin1(kSampleBirthTime));
-        w.txtVFrom->setText(thisYear);
-        w.txtVYears->setText(QStringLiteral("1"));
         w.cmbSex[p]->setCurrentIndex(p);
         for (int k = 0; k < 3; ++k) w.cmbWTC[3 * p + k]->setCurrentIndex(0);
     }
+    w.txtVFrom->setText(QString::number(env_.Today.Today().year()));
+    w.txtVYears->setText(QStringLiteral("1"));
 }
 
 void OstrelApp::ApplySettings() {
@@ -262,12 +261,13 @@ void OstrelApp::Unload(bool& cancel) {
     }
     if (answer != MessageAnswer::Yes) return;
     const frmMain& w = *window_;
-    const SettingsLocation& store = state_.SettingsStore;
-    SaveSetting(store, QStringLiteral("Ayanamsa"), QString::number(w.cmbAyanamsa->currentIndex()));
-    SaveSetting(store, QStringLiteral("Charting"), QString::number(w.cmbCharting->currentIndex()));
-    SaveSetting(store, QStringLiteral("Language"), QString::number(w.cmbLanguage->currentIndex()));
-    SaveSetting(store, QStringLiteral("True Rahu"),
-                w.cmbRahuKetu->currentIndex() == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    SaveSettings(
+        state_.SettingsStore,
+        {{QStringLiteral("Ayanamsa"), QString::number(w.cmbAyanamsa->currentIndex())},
+         {QStringLiteral("Charting"), QString::number(w.cmbCharting->currentIndex())},
+         {QStringLiteral("Language"), QString::number(w.cmbLanguage->currentIndex())},
+         {QStringLiteral("True Rahu"),
+          w.cmbRahuKetu->currentIndex() == 0 ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 void OstrelApp::ConnectFileMenu() {

@@ -72,8 +72,12 @@ QString ReadSetting(const SettingsLocation& location, const QString& key, const 
 }
 
 void SaveSetting(const SettingsLocation& location, const QString& key, const QString& value) {
+    SaveSettings(location, {{key, value}});
+}
+
+void SaveSettings(const SettingsLocation& location, const SettingValues& values) {
     const auto store = OpenStore(location);
-    store->setValue(key, value);
+    for (const auto& [key, value] : values) store->setValue(key, value);
     store->sync();
 }
 

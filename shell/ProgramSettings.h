@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "engine/ChartTypes.h"
 #include "report/ReportState.h"
@@ -42,6 +44,10 @@ QString ReadSetting(const SettingsLocation& location, const QString& key, const 
 
 // Writes one key as text.
 void SaveSetting(const SettingsLocation& location, const QString& key, const QString& value);
+
+// Writes several keys, in order, with one opening of the store.
+using SettingValues = std::vector<std::pair<QString, QString>>;  // key, text
+void SaveSettings(const SettingsLocation& location, const SettingValues& values);
 
 // The values start-up derives from the settings.
 struct StartSettings {

@@ -53,6 +53,21 @@ EntryLineEdit* RecordEditor::Box(const QString& name, int maxLength, const QRect
     return box;
 }
 
+AngleFields RecordEditor::Fields(const AngleBoxes& boxes) {
+    return {boxes[0]->text(), boxes[1]->text(), boxes[2]->text()};
+}
+
+void RecordEditor::ShowFields(const AngleBoxes& boxes, const AngleFields& fields) {
+    boxes[0]->setText(fields.Degrees);
+    boxes[1]->setText(fields.Minutes);
+    boxes[2]->setText(fields.Letter);
+}
+
+void RecordEditor::KeepLetter(EntryLineEdit* box, QChar defaultLetter, QChar otherLetter) {
+    const QString letter = ForcedLetter(box->text(), defaultLetter, otherLetter);
+    if (letter != box->text()) box->setText(letter);
+}
+
 void RecordEditor::BuildCommon(const char* label1, const Layout& layout) {
     Label1 = Caption(label1, layout.Label1);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "report/UserDialogs.h"
+#include "shell/AngleText.h"
 #include "shell/db/TableRecordset.h"
 
 class QLabel;
@@ -68,6 +69,13 @@ class RecordEditor : public QDialog {
     QRect Twips(int left, int top, int width, int height) const;
     QLabel* Caption(const char* text, const QRect& geometry);
     EntryLineEdit* Box(const QString& name, int maxLength, const QRect& geometry);
+
+    // An angle's three boxes: degrees, minutes, letter.
+    using AngleBoxes = std::array<EntryLineEdit*, 3>;
+    static AngleFields Fields(const AngleBoxes& boxes);
+    static void ShowFields(const AngleBoxes& boxes, const AngleFields& fields);
+    // Keeps the letter box on one of its two letters (ForcedLetter).
+    static void KeepLetter(EntryLineEdit* box, QChar defaultLetter, QChar otherLetter);
 
     // Whether the current record is one this editor works on (and may change).
     virtual bool OnRecord() const = 0;

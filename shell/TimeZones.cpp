@@ -58,10 +58,7 @@ bool TimeZones::OnRecord() const {
 void TimeZones::updateform() {
     if (!OnRecord()) return;
     txtCity->setText(records_.Text(kCountry));
-    const AngleFields zone = SplitAngleText(records_.Text(kZone));
-    txtLongitude[0]->setText(zone.Degrees);
-    txtLongitude[1]->setText(zone.Minutes);
-    txtLongitude[2]->setText(zone.Letter);
+    ShowFields(txtLongitude, SplitAngleText(records_.Text(kZone)));
 }
 
 void TimeZones::ClearFields() {
@@ -77,8 +74,7 @@ bool TimeZones::NothingTyped() const {
 }
 
 QString TimeZones::ZoneText() const {
-    return ComposeAngleText(
-        {txtLongitude[0]->text(), txtLongitude[1]->text(), txtLongitude[2]->text()});
+    return ComposeAngleText(Fields(txtLongitude));
 }
 
 bool TimeZones::ZoneNeedsSave() {
@@ -107,8 +103,7 @@ bool TimeZones::IsStartZone() const {
 QString TimeZones::SaveProblem() const {
     const QString name = txtCity->text();
     if (name.trimmed().isEmpty()) return QStringLiteral("Error:Please type the name of the zone!");
-    if (!IsValidAngle({txtLongitude[0]->text(), txtLongitude[1]->text(), txtLongitude[2]->text()},
-                      kMaxMeridian))
+    if (!IsValidAngle(Fields(txtLongitude), kMaxMeridian))
         return QStringLiteral("Error:The longitude must be 0 to 359 degrees and 0 to 59 minutes!");
     // Start-up looks the start zone up by its name.
     if (!adding_ && IsStartZone() && name.compare(s_.StartZone, Qt::CaseInsensitive) != 0)
@@ -186,10 +181,7 @@ void TimeZones::cmdDelete_Click() {
 }
 
 void TimeZones::txtLongitude_Change(int index) {
-    if (index != 2) return;
-    const QString letter =
-        ForcedLetter(txtLongitude[2]->text(), QLatin1Char('E'), QLatin1Char('W'));
-    if (letter != txtLongitude[2]->text()) txtLongitude[2]->setText(letter);
+    if (index == 2) KeepLetter(txtLongitude[2], QLatin1Char('E'), QLatin1Char('W'));
 }
 
 }  // namespace ostrel

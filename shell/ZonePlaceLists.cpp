@@ -132,18 +132,18 @@ QString ZonePlaceLists::BoundPlace(int person) const {
     return BoundValue(window_.cmbPlaces[person]);
 }
 
-void ZonePlaceLists::SetZoneText(int person, const QString& text) {
-    QComboBox* box = window_.cmbZones[person];
+void ZonePlaceLists::ShowText(QComboBox* box, const QString& text) {
     const int row = RowOfText(box, text);
     box->setCurrentIndex(row);
     if (row < 0) box->setEditText(text);
 }
 
+void ZonePlaceLists::SetZoneText(int person, const QString& text) {
+    ShowText(window_.cmbZones[person], text);
+}
+
 void ZonePlaceLists::SetPlaceText(int person, const QString& text) {
-    QComboBox* box = window_.cmbPlaces[person];
-    const int row = RowOfText(box, text);
-    box->setCurrentIndex(row);
-    if (row < 0) box->setEditText(text);
+    ShowText(window_.cmbPlaces[person], text);
 }
 
 void ZonePlaceLists::SetBoundZone(int person, const QString& id) {

@@ -63,6 +63,7 @@ class ZonePlaceLists : public QObject {
     static QString BoundValue(const QComboBox* box);
     static int RowOfText(const QComboBox* box, const QString& text);
     static int RowOfId(const QComboBox* box, const QString& id);
+    static void ShowText(QComboBox* box, const QString& text);
 
     frmMain& window_;
     Database& listsDb_;

@@ -18,16 +18,6 @@ const QString kPlaceName = QStringLiteral("PlaceName");
 const QString kLatitude = QStringLiteral("Latitude");
 const QString kLongitude = QStringLiteral("Longitude");
 
-AngleFields Fields(const std::array<EntryLineEdit*, 3>& boxes) {
-    return {boxes[0]->text(), boxes[1]->text(), boxes[2]->text()};
-}
-
-void Show(const std::array<EntryLineEdit*, 3>& boxes, const AngleFields& fields) {
-    boxes[0]->setText(fields.Degrees);
-    boxes[1]->setText(fields.Minutes);
-    boxes[2]->setText(fields.Letter);
-}
-
 }  // namespace
 
 frmPlaces::frmPlaces(TableRecordset& placesRs, TableRecordset& countriesRs, UserDialogs& dialogs,
@@ -95,8 +85,8 @@ void frmPlaces::SeekLastOfZone() {
 void frmPlaces::updateform() {
     if (!OnRecord()) return;
     txtCity->setText(records_.Text(kPlaceName));
-    Show(txtLatitude, SplitAngleText(records_.Text(kLatitude)));
-    Show(txtLongitude, SplitAngleText(records_.Text(kLongitude)));
+    ShowFields(txtLatitude, SplitAngleText(records_.Text(kLatitude)));
+    ShowFields(txtLongitude, SplitAngleText(records_.Text(kLongitude)));
 }
 
 void frmPlaces::ClearFields() {
@@ -217,16 +207,11 @@ void frmPlaces::cmdDelete_Click() {
 }
 
 void frmPlaces::txtLatitude_Change(int index) {
-    if (index != 2) return;
-    const QString letter = ForcedLetter(txtLatitude[2]->text(), QLatin1Char('N'), QLatin1Char('S'));
-    if (letter != txtLatitude[2]->text()) txtLatitude[2]->setText(letter);
+    if (index == 2) KeepLetter(txtLatitude[2], QLatin1Char('N'), QLatin1Char('S'));
 }
 
 void frmPlaces::txtLongitude_Change(int index) {
-    if (index != 2) return;
-    const QString letter =
-        ForcedLetter(txtLongitude[2]->text(), QLatin1Char('E'), QLatin1Char('W'));
-    if (letter != txtLongitude[2]->text()) txtLongitude[2]->setText(letter);
+    if (index == 2) KeepLetter(txtLongitude[2], QLatin1Char('E'), QLatin1Char('W'));
 }
 
 }  // namespace ostrel

@@ -84,9 +84,9 @@ void frmSettings::cmdOK_Click() {
     frame_.FooterLines[1] = txtName->text().toStdString();
     frame_.FooterLines[2] = txtAddr->text().toStdString();
     frame_.FooterLines[3] = txtPhones->text().toStdString();
-    SaveSetting(store_, QStringLiteral("Owner Name"), txtName->text());
-    SaveSetting(store_, QStringLiteral("Owner Address"), txtAddr->text());
-    SaveSetting(store_, QStringLiteral("Owner Phones"), txtPhones->text());
+    SaveSettings(store_, {{QStringLiteral("Owner Name"), txtName->text()},
+                          {QStringLiteral("Owner Address"), txtAddr->text()},
+                          {QStringLiteral("Owner Phones"), txtPhones->text()}});
     accept();
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "report/UserDialogs.h"
@@ -48,11 +49,9 @@ class ScriptedDialogs : public UserDialogs {
             ADD_FAILURE() << "unscripted input box: " << prompt.toStdString();
             return std::nullopt;
         }
-        const bool typed = inputAnswers.front().has_value();
-        const QString text = inputAnswers.front().value_or(QString());
+        std::optional<QString> answer = std::move(inputAnswers.front());
         inputAnswers.pop_front();
-        if (!typed) return std::nullopt;
-        return text;
+        return answer;
     }
 
     QString OpenFileName(const QString& caption, const QString& directory,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "KeyNamedTexts.h"
 #include "PagesTestSupport.h"
 #include "engine/ChartEngine.h"
 #include "engine/ReferenceTables.h"
@@ -104,13 +105,6 @@ struct GridRun {
     }
 };
 
-double LineSpacing(const QString& font, double points) {
-    RecordingSurface probe;
-    probe.SetFontName(font);
-    probe.SetFontSize(points);
-    return probe.TextHeight(QString());
-}
-
 struct LayoutCase {
     const char* name;
     double scale;
@@ -190,7 +184,8 @@ TEST_P(DrishtiLayout, HeadsRulesLabelsAndCellsSitOnTheScaledGrid) {
             // capitals onto the rule under the cell (rule 520, clearance 40, baseline 0.8).
             EXPECT_DOUBLE_EQ(
                 code.Y, std::min(rowY + style.LineHeight,
-                                 rowY + 480 * s - 0.8 * LineSpacing(code.FontName, code.FontSize)));
+                                 rowY + 480 * s -
+                                     0.8 * LineSpacingOf(code.FontName, code.FontSize, false)));
             if (!c.hindi) EXPECT_DOUBLE_EQ(code.Y, rowY + style.LineHeight);
             EXPECT_EQ(code.FontName, "Ostrel English");
             EXPECT_DOUBLE_EQ(code.FontSize, 10 * s);
@@ -199,7 +194,8 @@ TEST_P(DrishtiLayout, HeadsRulesLabelsAndCellsSitOnTheScaledGrid) {
 
     // Left under the last code (Neptune to Pluto), in the small English font.
     const RecordedText& last = page.cells.back().back().second;
-    EXPECT_DOUBLE_EQ(run.surface.CurrentY(), last.Y + LineSpacing("Ostrel English", 10 * s));
+    EXPECT_DOUBLE_EQ(run.surface.CurrentY(),
+                     last.Y + LineSpacingOf("Ostrel English", 10 * s, false));
     EXPECT_EQ(run.surface.FontName(), "Ostrel English");
 }
 
@@ -304,7 +300,8 @@ TEST(DrishtiPage, WideCodesStayInsideTheirCells) {
             EXPECT_GE(code.FontSize, 7);
             EXPECT_LE(code.FontSize, 10);
             const double bottomRule = y0 - 30 + 550 * 2;
-            EXPECT_LT(code.Y + 0.8 * LineSpacing(code.FontName, code.FontSize), bottomRule) << i;
+            EXPECT_LT(code.Y + 0.8 * LineSpacingOf(code.FontName, code.FontSize, false), bottomRule)
+                << i;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "ReportTestSupport.h"
@@ -157,6 +159,42 @@ TEST_F(PageFrameBorder, UnreadableFileKeepsThePictureLoadedBefore) {
     PrintPageFrame(none, false, fresh.context);
     EXPECT_TRUE(none.Pictures().empty());
     EXPECT_EQ(none.Texts().size(), 4u);  // the rest of the frame is drawn
+}
+
+// Every page's frame asks for the picture: the file is decoded again only once its size or
+// modification time has changed.
+TEST_F(PageFrameBorder, TheFileIsReadAgainOnlyWhenItChanged) {
+    const QString path = Path("same.bmp");
+    // Uncompressed, 8 x 8 and 4 x 16 pixels take the same bytes.
+    const auto save = [&](int width, int height) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        ASSERT_TRUE(picture.save(path, "BMP"));
+    };
+    const auto drawnSize = [&] {
+        RecordingSurface s;
+        PrintPageFrame(s, false, f_.context);
+        EXPECT_EQ(s.Pictures().size(), 1u);
+        return s.Pictures().empty() ? QSize() : s.Pictures()[0].PixelSize;
+    };
+    save(8, 8);
+    f_.frame.BorderFile = path.toStdString();
+    EXPECT_EQ(drawnSize(), QSize(8, 8));
+
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    const qint64 bytes = QFileInfo(path).size();
+    save(4, 16);
+    ASSERT_EQ(QFileInfo(path).size(), bytes);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(drawnSize(), QSize(8, 8));  // looks unchanged: not decoded again
+
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(stamp.addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(drawnSize(), QSize(4, 16));
 }
 
 }  // namespace

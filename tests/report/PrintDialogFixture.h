@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "RecordingRunPrinter.h"
 #include "ReportTestSupport.h"
 #include "ScriptedDialogs.h"
 #include "report/PageRenderers.h"
@@ -65,7 +66,7 @@ class PrintDialogFixture : public testing::Test {
             [] { return QStringLiteral("2024"); }, [] { return QStringLiteral("1"); },
             [this]() -> std::unique_ptr<RunPrinter> {
                 recorder = std::make_unique<RecordingSurface>();
-                return std::make_unique<Printer>(*recorder);
+                return std::make_unique<RecordingRunPrinter>(*recorder);
             },
             programDir});
         for (const Row& row : kRows) AddPageRow(*dialog, codes, row.title, row.code);
@@ -126,16 +127,6 @@ class PrintDialogFixture : public testing::Test {
             return ScriptedDialogs::InputBox(caption, prompt, offered);
         }
         std::vector<QString> inputDefaults;
-    };
-
-    class Printer : public RunPrinter {
-      public:
-        explicit Printer(RecordingSurface& surface) : s_(surface) {}
-        bool Setup(const QString&, QWidget*) override { return true; }
-        DrawingSurface& Surface() override { return s_; }
-
-      private:
-        RecordingSurface& s_;
     };
 
     QTemporaryDir root;

@@ -21,6 +21,7 @@
 #include "shell/ZonePlaceLists.h"
 #include "shell/db/Database.h"
 #include "shell/db/PlacesDatabase.h"
+#include "shell/db/TextsDatabase.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 
@@ -46,7 +47,7 @@ class AppTest : public DbFixture {
 
     // Copies of the databases the build placed in the program folder.
     void CopyProgramDatabases() {
-        for (const char* name : {kPlacesDatabaseFile, "Ostrel-Def.MDB"}) {
+        for (const char* name : {kPlacesDatabaseFile, kTextsDatabaseFile}) {
             const QString from = QStringLiteral(OSTREL_PROGRAM_DIR "/") + QLatin1String(name);
             ASSERT_TRUE(QFile::copy(from, TempPath(QLatin1String(name)))) << name;
         }

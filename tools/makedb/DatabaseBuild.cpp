@@ -16,14 +16,6 @@ namespace ostrel {
 
 namespace {
 
-QString ReadScript(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw BuildError(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
-    }
-    return QString::fromUtf8(file.readAll());
-}
-
 QString Where(const TableFile& file, const TableFileRow& row) {
     return QStringLiteral("%1:%2").arg(file.Path).arg(row.Line);
 }
@@ -77,7 +69,7 @@ int LoadRows(Database& db, const TableDef& table, const TableFile& file) {
 template <typename Fill>
 int BuildFile(const QString& schemaFile, const DatabaseSchema& schema, const QString& output,
               Fill fill) {
-    const QString script = ReadScript(schemaFile);
+    const QString script = ReadUtf8File(schemaFile);
     const QString temp = output + QStringLiteral(".building");
     QFile::remove(temp);
     QDir().mkpath(QFileInfo(output).absolutePath());

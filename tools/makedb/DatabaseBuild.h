@@ -11,8 +11,9 @@ struct BuildResult {
 };
 
 // Builds the texts database at output from its schema script and the table sources in
-// sourcesDir (one "<table>.txt" per table; tables without a file stay empty), replacing an
-// existing file only once the new one is complete. Throws BuildError.
+// sourcesDir ("<table>.txt" and any "<table>.<name>.txt" all load into <table>; tables without
+// a file stay empty), replacing an existing file only once the new one is complete. Throws
+// BuildError.
 BuildResult BuildTextsDatabase(const QString& schemaFile, const QString& sourcesDir,
                                const QString& output);
 

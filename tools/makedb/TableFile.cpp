@@ -27,12 +27,16 @@ QString Unescape(const QString& field, const QString& where) {
     return out;
 }
 
-TableFile ReadTableFile(const QString& path, Escapes escapes) {
+QString ReadUtf8File(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw BuildError(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
     }
-    QString text = QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.readAll());
+}
+
+TableFile ReadTableFile(const QString& path, Escapes escapes) {
+    QString text = ReadUtf8File(path);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
     TableFile table;

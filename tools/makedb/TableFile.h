@@ -30,6 +30,9 @@ struct TableFile {
 
 enum class Escapes { None, Text };
 
+// The whole of a UTF-8 file. Throws BuildError when it cannot be read.
+QString ReadUtf8File(const QString& path);
+
 // Reads a whole table file; every row has as many fields as there are columns. Throws
 // BuildError on a missing file, a missing header, a wrong field count or a bad escape.
 TableFile ReadTableFile(const QString& path, Escapes escapes);

@@ -61,9 +61,7 @@ def write_months(path, ids):
                 "# Made by tools/months/generate.py; do not edit by hand.\n")
         f.write("HindiMonthID\tHindi\tEnglish\n")
         for i in sorted(ids):
-            base = max(b for b in (names.ORDINARY_ID, names.ADHIK_ID, names.KSHAYA_ID) if b <= i)
-            kind = {names.ORDINARY_ID: "", names.ADHIK_ID: "adhik", names.KSHAYA_ID: "kshaya"}[base]
-            hindi, english = names.month_names(i - base, kind)
+            hindi, english = names.month_names(*names.split_id(i))
             f.write(f"{i}\t{hindi}\t{english}\n")
 
 

@@ -112,11 +112,9 @@ def purnimanta_starts(events, rises):
         k = inner[0]
         month = amanta[k]
         begin = first_day_after(full[j].jd, rises)
-        if month.sankrantis == 1:
-            starts.append(Start(begin, month.name, "", full[j]))
-            j += 1
-        elif month.sankrantis == 2:
-            starts.append(Start(begin, month.name, "kshaya", full[j]))
+        if month.sankrantis:
+            kind = "kshaya" if month.sankrantis == 2 else ""
+            starts.append(Start(begin, month.name, kind, full[j]))
             j += 1
         else:
             if k + 1 >= len(amanta):

@@ -38,9 +38,14 @@ def month_names(name, kind):
     return hindi, english
 
 
-def english_name(month_id_value):
-    """The English name of an id (for the checks and the summary)."""
+def split_id(month_id_value):
+    """(name, kind) of an id: the inverse of month_id."""
     for kind, base in (("", ORDINARY_ID), ("adhik", ADHIK_ID), ("kshaya", KSHAYA_ID)):
         if base <= month_id_value < base + 12:
-            return month_names(month_id_value - base, kind)[1]
+            return month_id_value - base, kind
     raise KeyError(month_id_value)
+
+
+def english_name(month_id_value):
+    """The English name of an id (for the checks and the summary)."""
+    return month_names(*split_id(month_id_value))[1]
