@@ -19,8 +19,8 @@
 #include "report/ReportFonts.h"
 #include "report/TextLookup.h"
 #include "report/UserDialogs.h"
-#include "shell/db/Database.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/Database.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 

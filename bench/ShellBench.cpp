@@ -19,9 +19,9 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "report/prPreview.h"
+#include "shell/prPreview.h"
 #include "shell/OstrelApp.h"
-#include "shell/db/PlacesDatabase.h"
+#include "db/PlacesDatabase.h"
 #include "shell/frmMain.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QVariantMap>
 
 #include "engine/TextHelpers.h"
-#include "shell/db/Database.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/Database.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 

@@ -11,9 +11,9 @@
 #include "report/JustifiedParagraph.h"
 #include "report/TextLookup.h"
 #include "report/UserDialogs.h"
-#include "shell/db/Database.h"
-#include "shell/db/TextKeys.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/Database.h"
+#include "db/TextKeys.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 

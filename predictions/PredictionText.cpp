@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "report/TextLookup.h"
-#include "shell/db/TextKeys.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/TextKeys.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 

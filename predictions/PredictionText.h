@@ -14,8 +14,8 @@
 #include "report/ReportContext.h"
 #include "report/TextLookup.h"
 #include "report/UserDialogs.h"
-#include "shell/db/Database.h"
-#include "shell/db/TableRecordset.h"
+#include "db/Database.h"
+#include "db/TableRecordset.h"
 
 namespace ostrel {
 

@@ -14,8 +14,8 @@
 #include "report/PageFrame.h"
 #include "report/PrintPrimitives.h"
 #include "report/TextLookup.h"
-#include "shell/db/Database.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/Database.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 

@@ -7,7 +7,7 @@
 #include "report/DrawingSurface.h"
 #include "report/ReportContext.h"
 #include "report/UserDialogs.h"
-#include "shell/db/TableRecordset.h"
+#include "db/TableRecordset.h"
 
 namespace ostrel {
 

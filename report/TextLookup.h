@@ -7,8 +7,8 @@
 
 #include "report/ReportState.h"
 #include "report/UserDialogs.h"
-#include "shell/db/TableRecordset.h"
-#include "shell/db/TextKeys.h"
+#include "db/TableRecordset.h"
+#include "db/TextKeys.h"
 
 namespace ostrel {
 

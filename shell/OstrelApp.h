@@ -10,13 +10,13 @@
 
 #include "report/PageRenderers.h"
 #include "report/ReportContext.h"
-#include "report/RunPrinter.h"
+#include "shell/RunPrinter.h"
 #include "report/TextLookup.h"
 #include "shell/Clock.h"
 #include "shell/ProgramState.h"
 #include "shell/ReportRequest.h"
-#include "shell/db/Database.h"
-#include "shell/db/TableRecordset.h"
+#include "db/Database.h"
+#include "db/TableRecordset.h"
 
 class QDialog;
 class QPrinter;

@@ -7,7 +7,7 @@
 
 #include "report/Twips.h"
 #include "shell/EntryLineEdit.h"
-#include "shell/db/DbError.h"
+#include "db/DbError.h"
 
 namespace ostrel {
 

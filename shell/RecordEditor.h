@@ -13,7 +13,7 @@
 
 #include "report/UserDialogs.h"
 #include "shell/AngleText.h"
-#include "shell/db/TableRecordset.h"
+#include "db/TableRecordset.h"
 
 class QLabel;
 class QPushButton;

@@ -16,8 +16,8 @@
 #include "report/LeadingNumber.h"
 #include "report/ReportState.h"
 #include "report/UserDialogs.h"
-#include "report/frmOptions.h"
-#include "report/prPreview.h"
+#include "shell/frmOptions.h"
+#include "shell/prPreview.h"
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
 #include "shell/EntryLineEdit.h"
@@ -25,7 +25,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/ProgramState.h"
 #include "shell/ZonePlaceLists.h"
-#include "shell/db/TableRecordset.h"
+#include "db/TableRecordset.h"
 #include "shell/frmMain.h"
 
 namespace ostrel {

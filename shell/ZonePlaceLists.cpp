@@ -9,9 +9,9 @@
 #include <QStandardItemModel>
 
 #include "report/UserDialogs.h"
-#include "shell/db/Database.h"
-#include "shell/db/DbError.h"
-#include "shell/db/PlacesDatabase.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/PlacesDatabase.h"
 #include "shell/frmMain.h"
 
 namespace ostrel {

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "report/QtUserDialogs.h"
+#include "shell/QtUserDialogs.h"
 #include "report/ReportFonts.h"
 #include "shell/OstrelApp.h"
 #include "shell/frmMain.h"

@@ -1,5 +1,5 @@
 -- Places database "Ostrel-Dat.MDB": the time zones and the birth places of each zone.
--- The program's own description of these tables is shell/db/PlacesDatabase.cpp; keep the two
+-- The program's own description of these tables is db/PlacesDatabase.cpp; keep the two
 -- in step (the program checks every table, column and index it names when it opens the file).
 --
 -- Angles are AngleText: degree digits, one direction letter, minute digits, nothing between

@@ -1,5 +1,5 @@
 -- Texts database "Ostrel-Def.MDB": the report's words and paragraphs in Hindi and English.
--- The program's own description of these tables is shell/db/TextsDatabase.cpp; keep the two
+-- The program's own description of these tables is db/TextsDatabase.cpp; keep the two
 -- in step (the program checks every table, column and index it names when it opens the file).
 --
 -- Hindi texts are Unicode Devanagari, English texts plain text; paragraphs inside a text are

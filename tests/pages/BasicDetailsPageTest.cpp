@@ -16,7 +16,7 @@
 #include "pages/VimshottariDasha.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
-#include "shell/db/TextKeys.h"
+#include "db/TextKeys.h"
 
 namespace ostrel {
 namespace {

@@ -13,7 +13,7 @@
 #include "pages/SaturnIngressFile.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
-#include "shell/db/TextKeys.h"
+#include "db/TextKeys.h"
 
 namespace ostrel {
 

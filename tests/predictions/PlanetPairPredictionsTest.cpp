@@ -15,7 +15,7 @@
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
 #include "report/TextsFixture.h"
-#include "shell/db/TextKeys.h"
+#include "db/TextKeys.h"
 
 namespace ostrel {
 namespace {

@@ -5,7 +5,7 @@
 #include "predictions/PredictionText.h"
 #include "report/RecordingSurface.h"
 #include "report/TextsFixture.h"
-#include "shell/db/TextKeys.h"
+#include "db/TextKeys.h"
 
 namespace ostrel {
 namespace {

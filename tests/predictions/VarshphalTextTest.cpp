@@ -11,7 +11,7 @@
 #include "predictions/VarshphalText.h"
 #include "report/RecordingSurface.h"
 #include "report/TextsFixture.h"
-#include "shell/db/TextKeys.h"
+#include "db/TextKeys.h"
 
 namespace ostrel {
 namespace {

@@ -12,8 +12,8 @@
 #include "ScriptedDialogs.h"
 #include "report/ReportState.h"
 #include "report/TextLookup.h"
-#include "shell/db/Database.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/Database.h"
+#include "db/TextsDatabase.h"
 
 // Failure messages show texts as text.
 inline void PrintTo(const QString& text, std::ostream* os) {

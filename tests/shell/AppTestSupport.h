@@ -13,15 +13,15 @@
 #include <memory>
 #include <optional>
 
-#include "DbFixture.h"
+#include "db/DbFixture.h"
 #include "ScriptedDialogs.h"
-#include "report/frmOptions.h"
-#include "report/prPreview.h"
+#include "shell/frmOptions.h"
+#include "shell/prPreview.h"
 #include "shell/OstrelApp.h"
 #include "shell/ZonePlaceLists.h"
-#include "shell/db/Database.h"
-#include "shell/db/PlacesDatabase.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/Database.h"
+#include "db/PlacesDatabase.h"
+#include "db/TextsDatabase.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 

@@ -13,12 +13,12 @@
 #include <optional>
 #include <vector>
 
-#include "DbFixture.h"
+#include "db/DbFixture.h"
 #include "ScriptedDialogs.h"
 #include "shell/RecordEditor.h"
-#include "shell/db/Database.h"
-#include "shell/db/PlacesDatabase.h"
-#include "shell/db/TableRecordset.h"
+#include "db/Database.h"
+#include "db/PlacesDatabase.h"
+#include "db/TableRecordset.h"
 
 namespace ostrel {
 

@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "DbFixture.h"
-#include "shell/db/Database.h"
-#include "shell/db/PlacesDatabase.h"
-#include "shell/db/TextKeys.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/DbFixture.h"
+#include "db/Database.h"
+#include "db/PlacesDatabase.h"
+#include "db/TextKeys.h"
+#include "db/TextsDatabase.h"
 #include "tools/makedb/TableFile.h"
 
 namespace ostrel {

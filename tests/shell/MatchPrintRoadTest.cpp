@@ -5,8 +5,8 @@
 #include <QTabBar>
 
 #include "AppTestSupport.h"
-#include "report/PdfRunPrinter.h"
-#include "report/RecordingRunPrinter.h"
+#include "shell/PdfRunPrinter.h"
+#include "shell/RecordingRunPrinter.h"
 #include "shell/EntryLineEdit.h"
 
 namespace ostrel {

@@ -2,11 +2,11 @@
 // reference tables, with a Hindi (Devanagari) and an English text.
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "db/DbFixture.h"
 #include "engine/ReferenceTables.h"
-#include "shell/db/Database.h"
-#include "shell/db/TextKeys.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/Database.h"
+#include "db/TextKeys.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "shell/db/Database.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/Database.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 namespace {

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "engine/TextHelpers.h"
-#include "shell/db/Database.h"
-#include "shell/db/PlacesDatabase.h"
+#include "db/Database.h"
+#include "db/PlacesDatabase.h"
 
 namespace ostrel {
 namespace {

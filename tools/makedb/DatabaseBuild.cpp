@@ -6,11 +6,11 @@
 #include <QSet>
 
 #include "TableFile.h"
-#include "shell/db/Database.h"
-#include "shell/db/DbError.h"
-#include "shell/db/PlacesDatabase.h"
-#include "shell/db/TextKeys.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/PlacesDatabase.h"
+#include "db/TextKeys.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 

@@ -18,8 +18,8 @@
 #include "report/ReportContext.h"
 #include "report/ReportFonts.h"
 #include "report/TextLookup.h"
-#include "shell/db/Database.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/Database.h"
+#include "db/TextsDatabase.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "RecordingRunPrinter.h"
-#include "ReportTestSupport.h"
+#include "report/ReportTestSupport.h"
 #include "ScriptedDialogs.h"
 #include "report/PageRenderers.h"
 #include "report/RecordingSurface.h"
-#include "report/frmOptions.h"
+#include "shell/frmOptions.h"
 
 namespace ostrel {
 

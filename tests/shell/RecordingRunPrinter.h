@@ -3,7 +3,7 @@
 #pragma once
 
 #include "report/RecordingSurface.h"
-#include "report/RunPrinter.h"
+#include "shell/RunPrinter.h"
 
 namespace ostrel {
 

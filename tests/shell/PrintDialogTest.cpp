@@ -21,13 +21,13 @@
 #include <stdexcept>
 
 #include "PdfRunPrinter.h"
-#include "ReportTestSupport.h"
+#include "report/ReportTestSupport.h"
 #include "ScriptedDialogs.h"
-#include "TextsFixture.h"
+#include "report/TextsFixture.h"
 #include "report/PageFrame.h"
 #include "report/RecordingSurface.h"
 #include "report/Twips.h"
-#include "report/frmOptions.h"
+#include "shell/frmOptions.h"
 
 namespace ostrel {
 namespace {

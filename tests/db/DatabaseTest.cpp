@@ -5,12 +5,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include "DbFixture.h"
-#include "shell/db/Database.h"
-#include "shell/db/DbError.h"
-#include "shell/db/PlacesDatabase.h"
-#include "shell/db/RecordsetSql.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/DbFixture.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/PlacesDatabase.h"
+#include "db/RecordsetSql.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "DbFixture.h"
-#include "shell/db/Database.h"
-#include "shell/db/DbError.h"
-#include "shell/db/PlacesDatabase.h"
-#include "shell/db/TableRecordset.h"
+#include "db/DbFixture.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/PlacesDatabase.h"
+#include "db/TableRecordset.h"
 
 namespace ostrel {
 namespace {

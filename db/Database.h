@@ -9,9 +9,9 @@
 #include <QVariantMap>
 #include <map>
 
-#include "shell/db/QueryRecordset.h"
-#include "shell/db/Schema.h"
-#include "shell/db/TableRecordset.h"
+#include "db/QueryRecordset.h"
+#include "db/Schema.h"
+#include "db/TableRecordset.h"
 
 namespace ostrel {
 

@@ -21,7 +21,7 @@
 
 #include "ScriptedDialogs.h"
 #include "report/ReportTestSupport.h"
-#include "report/prPreview.h"
+#include "shell/prPreview.h"
 
 namespace ostrel {
 namespace {

@@ -11,7 +11,7 @@
 #include "report/PageRenderers.h"
 #include "report/PreviewSurface.h"
 #include "report/ReportContext.h"
-#include "report/RunPrinter.h"
+#include "shell/RunPrinter.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
-#include "shell/db/Database.h"
-#include "shell/db/DbError.h"
-#include "shell/db/PlacesDatabase.h"
-#include "shell/db/QueryRecordset.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/DbFixture.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/PlacesDatabase.h"
+#include "db/QueryRecordset.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 namespace {

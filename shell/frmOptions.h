@@ -10,7 +10,7 @@
 #include "report/PageList.h"
 #include "report/PageRenderers.h"
 #include "report/ReportContext.h"
-#include "report/RunPrinter.h"
+#include "shell/RunPrinter.h"
 
 class QAction;
 class QCheckBox;

@@ -1,5 +1,5 @@
 // Databases for one test, built fresh in a temporary folder from copies of the committed
-// fixture sources (tests/shell/fixtures) and the program's schemas.
+// fixture sources (tests/db/fixtures) and the program's schemas.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ class DbFixture : public ::testing::Test {
 
     // Copies fixtures/<folder> into the temporary folder; returns the copy's path.
     QString CopyFixtures(const QString& folder) {
-        const QDir from(SourcePath(QStringLiteral("tests/shell/fixtures/") + folder));
+        const QDir from(SourcePath(QStringLiteral("tests/db/fixtures/") + folder));
         const QString to = TempPath(folder);
         QDir().mkpath(to);
         for (const QString& name : from.entryList(QDir::Files)) {

@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "DbFixture.h"
-#include "shell/db/Database.h"
-#include "shell/db/PlacesDatabase.h"
-#include "shell/db/TextKeys.h"
-#include "shell/db/TextsDatabase.h"
+#include "db/DbFixture.h"
+#include "db/Database.h"
+#include "db/PlacesDatabase.h"
+#include "db/TextKeys.h"
+#include "db/TextsDatabase.h"
 
 namespace ostrel {
 namespace {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/db/Schema.h"
+#include "db/Schema.h"
 
 namespace ostrel::recordset_sql {
 

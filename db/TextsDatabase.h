@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shell/db/Schema.h"
+#include "db/Schema.h"
 
 namespace ostrel {
 

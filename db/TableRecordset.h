@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/db/Schema.h"
+#include "db/Schema.h"
 
 class QSqlQuery;
 

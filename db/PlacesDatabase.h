@@ -3,7 +3,7 @@
 // data/schema/places.sql; the two must agree (Database checks it on open).
 #pragma once
 
-#include "shell/db/Schema.h"
+#include "db/Schema.h"
 
 namespace ostrel {
 

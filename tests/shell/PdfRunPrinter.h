@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 #include "report/PrinterSurface.h"
-#include "report/RunPrinter.h"
+#include "shell/RunPrinter.h"
 
 namespace ostrel {
 
