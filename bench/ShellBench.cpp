@@ -19,10 +19,10 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "shell/prPreview.h"
+#include "shell/PreviewWindow.h"
 #include "shell/OstrelApp.h"
 #include "db/PlacesDatabase.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ using WallClock = std::chrono::steady_clock;
 
 // The program folder holds copies of the program's databases.
 AppEnvironment Environment(const QString& programDir,
-                           std::function<void(prPreview&)> showPreview = nullptr) {
+                           std::function<void(PreviewWindow&)> showPreview = nullptr) {
     AppEnvironment env;
     env.ProgramDir = programDir;
     env.Settings.FilePath = programDir + QStringLiteral("/settings.ini");
@@ -41,7 +41,7 @@ AppEnvironment Environment(const QString& programDir,
     return env;
 }
 
-void ShowAndWait(frmMain& window) {
+void ShowAndWait(MainWindow& window) {
     window.show();
     while (!window.windowHandle() || !window.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -78,7 +78,7 @@ void BM_StartUpToShownWindow(benchmark::State& state, const QString& dir) {
 // for the first year).
 void BM_PreviewToFirstPage(benchmark::State& state, const QString& dir) {
     CountingDialogs dialogs(MessageAnswer::Yes);
-    OstrelApp app(Environment(dir, [](prPreview&) {}), dialogs);
+    OstrelApp app(Environment(dir, [](PreviewWindow&) {}), dialogs);
     if (!app.Start()) state.SkipWithError("start-up failed");
     app.Window().cmbLanguage->setCurrentIndex(1);
     for (auto _ : state) {

@@ -15,7 +15,7 @@
 #include "shell/Clock.h"
 #include "shell/EntryLineEdit.h"
 #include "shell/ZonePlaceLists.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 namespace ostrel {
 
@@ -26,7 +26,7 @@ constexpr int kMatchTab = 1;
 // huge file by mistake cannot exhaust memory.
 constexpr qint64 kMostFileBytes = 1 << 20;
 
-BirthDataFileContents FieldsToFile(const frmMain& w, const ZonePlaceLists& lists) {
+BirthDataFileContents FieldsToFile(const MainWindow& w, const ZonePlaceLists& lists) {
     BirthDataFileContents c;
     c.Match = w.OptionStrip->currentIndex() == kMatchTab;
     for (int i = 0; i < (c.Match ? 2 : 1); ++i) {
@@ -50,7 +50,7 @@ BirthDataFileContents FieldsToFile(const frmMain& w, const ZonePlaceLists& lists
 }
 
 // One step per line of the file, in file order; the steps of the lines that were read run.
-void PutIntoFields(const BirthDataFileRead& read, frmMain& w, ZonePlaceLists& lists) {
+void PutIntoFields(const BirthDataFileRead& read, MainWindow& w, ZonePlaceLists& lists) {
     const BirthDataFileContents& c = read.Contents;
     std::vector<std::function<void()>> steps;
     steps.push_back([&] { w.selectOptionTab(c.Match ? kMatchTab : 0); });
@@ -107,7 +107,7 @@ void ShowAsCurrent(const FileMenuScope& s, const QString& path) {
 }  // namespace
 
 void mnuFileNew_Click(const FileMenuScope& s) {
-    frmMain& w = s.Window;
+    MainWindow& w = s.Window;
     s.CurrentFile.clear();
     w.setWindowTitle(QStringLiteral("...New"));
     for (int j = 0; j < 2; ++j) {
@@ -141,7 +141,7 @@ void mnuFileSave_Click(const FileMenuScope& s) {
     const BirthDataFileContents contents = FieldsToFile(s.Window, s.Lists);
     QString target = s.CurrentFile;
     if (target.isEmpty()) {
-        const frmMain& w = s.Window;
+        const MainWindow& w = s.Window;
         const QString proposed =
             contents.Match ? w.txtName[0]->text() + QStringLiteral(", ") + w.txtName[1]->text()
                            : w.txtName[0]->text();

@@ -9,12 +9,12 @@ namespace ostrel {
 
 class UserDialogs;
 class ZonePlaceLists;
-class frmMain;
+class MainWindow;
 struct Clock;
 
 // What the handlers read and change; everything outlives them.
 struct FileMenuScope {
-    frmMain& Window;
+    MainWindow& Window;
     ZonePlaceLists& Lists;
     UserDialogs& Dialogs;
     const Clock& Today;

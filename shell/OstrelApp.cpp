@@ -14,21 +14,21 @@
 #include "predictions/PredictionPagesFactory.h"
 #include "report/DefaultPrinter.h"
 #include "report/UserDialogs.h"
-#include "shell/frmOptions.h"
-#include "shell/prPreview.h"
+#include "shell/PrintDialog.h"
+#include "shell/PreviewWindow.h"
 #include "shell/EntryLineEdit.h"
 #include "shell/FileMenu.h"
 #include "shell/HelpViewer.h"
-#include "shell/TimeZones.h"
+#include "shell/TimeZonesEditor.h"
 #include "shell/ZonePlaceLists.h"
 #include "db/DbError.h"
 #include "db/PlacesDatabase.h"
 #include "db/TextsDatabase.h"
-#include "shell/frmAbout.h"
-#include "shell/frmMain.h"
-#include "shell/frmPlaces.h"
-#include "shell/frmSettings.h"
-#include "shell/frmSplash.h"
+#include "shell/AboutBox.h"
+#include "shell/MainWindow.h"
+#include "shell/PlacesEditor.h"
+#include "shell/OwnerDetailsDialog.h"
+#include "shell/SplashScreen.h"
 
 namespace ostrel {
 
@@ -51,16 +51,16 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
     // preview's page printing.
     if (!env_.PrinterPageHeightTwips)
         env_.PrinterPageHeightTwips = [this] { return PrinterPageHeight(chosenPrinter_); };
-    if (!env_.ShowPreview) env_.ShowPreview = [](prPreview& preview) { preview.ShowModal(); };
+    if (!env_.ShowPreview) env_.ShowPreview = [](PreviewWindow& preview) { preview.ShowModal(); };
     if (!env_.OpenPrinter)
         env_.OpenPrinter = [this] { return OpenDefaultRunPrinter(chosenPrinter_); };
     if (!env_.OpenPagePrinter)
         env_.OpenPagePrinter = [this] { return OpenDefaultPrinter(chosenPrinter_); };
     if (!env_.ShowPrintDialog)
-        env_.ShowPrintDialog = [](frmOptions& dialog) { dialog.ShowModal(); };
+        env_.ShowPrintDialog = [](PrintDialog& dialog) { dialog.ShowModal(); };
     if (!env_.ShowBox) env_.ShowBox = [](QDialog& box) { box.exec(); };
     if (!env_.ShowSplash) {
-        env_.ShowSplash = [](frmSplash& splash) {
+        env_.ShowSplash = [](SplashScreen& splash) {
             splash.show();
             splash.repaint();
         };
@@ -80,8 +80,8 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
         };
     }
     if (!env_.ShowPlacesEditor)
-        env_.ShowPlacesEditor = [](frmPlaces& editor) { editor.ShowModal(); };
-    if (!env_.ShowTimeZones) env_.ShowTimeZones = [](TimeZones& editor) { editor.ShowModal(); };
+        env_.ShowPlacesEditor = [](PlacesEditor& editor) { editor.ShowModal(); };
+    if (!env_.ShowTimeZones) env_.ShowTimeZones = [](TimeZonesEditor& editor) { editor.ShowModal(); };
     state_.SettingsStore = env_.Settings;
 
     AddChartAndTablePages(renderers_);
@@ -101,9 +101,9 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
                          static_cast<int16_t>(today.day())};
     };
 
-    window_ = std::make_unique<frmMain>(dialogs_, env_.Today, state_.MatchMode);
+    window_ = std::make_unique<MainWindow>(dialogs_, env_.Today, state_.MatchMode);
     window_->onUnload = [this](bool& cancel) { Unload(cancel); };
-    QObject::connect(window_.get(), &frmMain::outputRequested, window_.get(),
+    QObject::connect(window_.get(), &MainWindow::outputRequested, window_.get(),
                      [this](int index) { RequestReport(index); });
     QObject::connect(window_->mnuSettings, &QAction::triggered, window_.get(),
                      [this] { mnuSettings_Click(); });
@@ -154,7 +154,7 @@ bool OstrelApp::Start() {
     const QDir folder(env_.ProgramDir);
     {
         // The splash box closes again at once: the rest of start-up is quick.
-        frmSplash splash;
+        SplashScreen splash;
         env_.ShowSplash(splash);
         splash.setCursor(Qt::WaitCursor);
         state_.HelpFile = folder.filePath(QStringLiteral("Ostrel.HLP"));
@@ -212,7 +212,7 @@ bool OstrelApp::Start() {
 }
 
 void OstrelApp::PutStartValues(const QString& startZoneText) {
-    frmMain& w = *window_;
+    MainWindow& w = *window_;
     w.txtYoginiFrom->setText(QString::fromLatin1(kSampleBirthDate));
     for (int p = 0; p < 2; ++p) {
         lists_->SetZoneText(p, startZoneText);
@@ -228,7 +228,7 @@ void OstrelApp::PutStartValues(const QString& startZoneText) {
 }
 
 void OstrelApp::ApplySettings() {
-    frmMain& w = *window_;
+    MainWindow& w = *window_;
     state_.Settings = ReadProgramSettings(state_.SettingsStore);
     const StartSettings s = ConvertSettings(state_.Settings, w.cmbAyanamsa->count(),
                                             w.cmbCharting->count(), w.cmbLanguage->count());
@@ -260,7 +260,7 @@ void OstrelApp::Unload(bool& cancel) {
         return;
     }
     if (answer != MessageAnswer::Yes) return;
-    const frmMain& w = *window_;
+    const MainWindow& w = *window_;
     SaveSettings(
         state_.SettingsStore,
         {{QStringLiteral("Ayanamsa"), QString::number(w.cmbAyanamsa->currentIndex())},
@@ -289,12 +289,12 @@ bool OstrelApp::RequestReport(int index) {
 }
 
 void OstrelApp::mnuSettings_Click() {
-    frmSettings box(state_.Frame, state_.SettingsStore, window_.get());
+    OwnerDetailsDialog box(state_.Frame, state_.SettingsStore, window_.get());
     env_.ShowBox(box);
 }
 
 void OstrelApp::mnuHelpAbout_Click() {
-    frmAbout box(window_.get());
+    AboutBox box(window_.get());
     env_.ShowBox(box);
 }
 
@@ -317,14 +317,14 @@ void OstrelApp::mnuFilePageSetup_Click() {
 void OstrelApp::OpenPlacesEditor() {
     // A zone box naming no zone left nothing to edit the places of.
     if (!countriesRs_->HasCurrent()) return;
-    frmPlaces editor(*placesRs_, *countriesRs_, dialogs_, window_.get());
+    PlacesEditor editor(*placesRs_, *countriesRs_, dialogs_, window_.get());
     env_.ShowPlacesEditor(editor);
 }
 
 void OstrelApp::mnuLatLong_Click() {
     if (!placesDb_) return;
     {
-        TimeZones editor(ZoneEditorScope{*countriesRs_, dialogs_, QString::fromLatin1(kStartZone)},
+        TimeZonesEditor editor(ZoneEditorScope{*countriesRs_, dialogs_, QString::fromLatin1(kStartZone)},
                          window_.get());
         env_.ShowTimeZones(editor);
     }

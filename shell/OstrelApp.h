@@ -26,12 +26,12 @@ namespace ostrel {
 class HelpViewer;
 class UserDialogs;
 class ZonePlaceLists;
-class frmMain;
-class frmOptions;
-class frmSplash;
-class frmPlaces;
-class TimeZones;
-class prPreview;
+class MainWindow;
+class PrintDialog;
+class SplashScreen;
+class PlacesEditor;
+class TimeZonesEditor;
+class PreviewWindow;
 
 // What the application takes from the place it runs in.
 struct AppEnvironment {
@@ -42,19 +42,19 @@ struct AppEnvironment {
     // asks the system's default printer.
     std::function<std::optional<double>()> PrinterPageHeightTwips;
     // Shows the filled preview; unset: modally over the main window.
-    std::function<void(prPreview&)> ShowPreview;
+    std::function<void(PreviewWindow&)> ShowPreview;
     // The printer of a print run; unset: the printer of Print Setup (else the default one) with
     // the system's printer dialog.
     RunPrinterOpener OpenPrinter;
     // The printer of the preview's "&Print this Page"; unset: as OpenPrinter, without a dialog.
     PrinterOpener OpenPagePrinter;
     // Shows the filled print dialog; unset: modally over the main window.
-    std::function<void(frmOptions&)> ShowPrintDialog;
+    std::function<void(PrintDialog&)> ShowPrintDialog;
     // Shows a small box (owner details, about) over the main window; unset: modally.
     std::function<void(QDialog&)> ShowBox;
     // Shows the splash box without waiting for it; unset: shown and painted at once. Start-up
     // closes it again before it opens the databases.
-    std::function<void(frmSplash&)> ShowSplash;
+    std::function<void(SplashScreen&)> ShowSplash;
     // Shows the help viewer holding the help file; unset: beside the main window, raised.
     std::function<void(HelpViewer&)> ShowHelp;
     // The printer dialog of Print Setup on the program's printer; unset: the system's printer
@@ -62,8 +62,8 @@ struct AppEnvironment {
     std::function<void(QPrinter&, const QString& title)> ShowPrinterSetup;
     // Show the places editor ("*" beside a place list) and the time-zone editor (menu "&Time
     // Zones"); unset: modally over the main window.
-    std::function<void(frmPlaces&)> ShowPlacesEditor;
-    std::function<void(TimeZones&)> ShowTimeZones;
+    std::function<void(PlacesEditor&)> ShowPlacesEditor;
+    std::function<void(TimeZonesEditor&)> ShowTimeZones;
 };
 
 // The birth particulars the form shows at every start.
@@ -100,7 +100,7 @@ class OstrelApp {
     // The time-zone editor; afterwards each person keeps the zone and place of the same ids.
     void mnuLatLong_Click();
 
-    frmMain& Window() { return *window_; }
+    MainWindow& Window() { return *window_; }
     ZonePlaceLists& Lists() { return *lists_; }
     ProgramState& State() { return state_; }
     ReportContext& Context() { return context_; }
@@ -146,7 +146,7 @@ class OstrelApp {
     ReportContext context_;
     PageRenderers renderers_;
 
-    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<MainWindow> window_;
     ZonePlaceLists* lists_ = nullptr;  // owned by the window
     std::optional<ReportRequest> request_;
     HelpViewer* helpViewer_ = nullptr;  // owned by the window, made on first use

@@ -16,8 +16,8 @@
 #include "report/LeadingNumber.h"
 #include "report/ReportState.h"
 #include "report/UserDialogs.h"
-#include "shell/frmOptions.h"
-#include "shell/prPreview.h"
+#include "shell/PrintDialog.h"
+#include "shell/PreviewWindow.h"
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
 #include "shell/EntryLineEdit.h"
@@ -26,7 +26,7 @@
 #include "shell/ProgramState.h"
 #include "shell/ZonePlaceLists.h"
 #include "db/TableRecordset.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 namespace ostrel {
 
@@ -77,7 +77,7 @@ struct PersonTexts {
 }  // namespace
 
 bool ReportRequest::Run(int index) {
-    frmMain& w = s_.Window;
+    MainWindow& w = s_.Window;
     ProgramState& st = s_.State;
     const QString title = QString::fromLatin1(kProgramTitle);
     auto tell = [&](const QString& text) { s_.Dialogs.Message(title, text, MessageButtons::Ok); };
@@ -158,9 +158,9 @@ bool ReportRequest::Run(int index) {
         s_.Context.MatchMode = st.MatchMode;
         // The preview is filled on both roads; only the preview road shows it. The print
         // dialog loads before its list is filled.
-        prPreview preview(s_.Context, s_.Renderers, st.PageCodes, s_.Dialogs, &w,
+        PreviewWindow preview(s_.Context, s_.Renderers, st.PageCodes, s_.Dialogs, &w,
                           s_.OpenPagePrinter);
-        std::optional<frmOptions> options;
+        std::optional<PrintDialog> options;
         if (toPrinter) {
             const SettingsLocation store = st.SettingsStore;
             PrintSettingsStore settings{[store](const QString& key, const QString& fallback) {

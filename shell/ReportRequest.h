@@ -16,15 +16,15 @@ namespace ostrel {
 class TableRecordset;
 class UserDialogs;
 class ZonePlaceLists;
-class frmMain;
-class frmOptions;
-class prPreview;
+class MainWindow;
+class PrintDialog;
+class PreviewWindow;
 struct Clock;
 struct ProgramState;
 
 // What a request reads and writes; everything outlives the request.
 struct RequestScope {
-    frmMain& Window;
+    MainWindow& Window;
     ZonePlaceLists& Lists;
     ProgramState& State;
     TableRecordset& PlacesRs;
@@ -36,11 +36,11 @@ struct RequestScope {
     // The default printer's page height in twips; nothing when no printer is installed.
     std::function<std::optional<double>()> PrinterPageHeightTwips;
     // Shows the filled preview modally over the main window and returns when it closes.
-    std::function<void(prPreview&)> ShowPreview;
+    std::function<void(PreviewWindow&)> ShowPreview;
     // The printer of a print run; unset: the default printer.
     RunPrinterOpener OpenPrinter;
     // Shows the filled print dialog modally over the main window and returns when it closes.
-    std::function<void(frmOptions&)> ShowPrintDialog;
+    std::function<void(PrintDialog&)> ShowPrintDialog;
     QString ProgramDir;  // where the print dialog keeps its page modules and border list
     // The printer of the preview's "&Print this Page"; unset: the default printer.
     PrinterOpener OpenPagePrinter;

@@ -12,7 +12,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PlacesDatabase.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 namespace ostrel {
 
@@ -52,7 +52,7 @@ QStandardItem* ListRow(const QString& text, const QString& id) {
 
 }  // namespace
 
-ZonePlaceLists::ZonePlaceLists(frmMain& window, Database& listsDb, TableRecordset& placesRs,
+ZonePlaceLists::ZonePlaceLists(MainWindow& window, Database& listsDb, TableRecordset& placesRs,
                                TableRecordset& countriesRs, UserDialogs& dialogs)
     : QObject(&window),
       window_(window),
@@ -65,7 +65,7 @@ ZonePlaceLists::ZonePlaceLists(frmMain& window, Database& listsDb, TableRecordse
         places_[p] = new QStandardItemModel(this);
         Wire(p);
     }
-    connect(&window_, &frmMain::newLatLongClicked, this,
+    connect(&window_, &MainWindow::newLatLongClicked, this,
             [this](int person) { NewLatLong_Click(person); });
 }
 

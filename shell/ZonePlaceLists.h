@@ -16,13 +16,13 @@ namespace ostrel {
 class Database;
 class TableRecordset;
 class UserDialogs;
-class frmMain;
+class MainWindow;
 
 class ZonePlaceLists : public QObject {
   public:
     // listsDb: the places database on the lists' own connection; placesRs and countriesRs: the
     // shared "Places" and "Countries" recordsets. All must outlive the lists.
-    ZonePlaceLists(frmMain& window, Database& listsDb, TableRecordset& placesRs,
+    ZonePlaceLists(MainWindow& window, Database& listsDb, TableRecordset& placesRs,
                    TableRecordset& countriesRs, UserDialogs& dialogs);
 
     // Fills both zone lists from the zone query; no zone is chosen by it.
@@ -65,7 +65,7 @@ class ZonePlaceLists : public QObject {
     static int RowOfId(const QComboBox* box, const QString& id);
     static void ShowText(QComboBox* box, const QString& text);
 
-    frmMain& window_;
+    MainWindow& window_;
     Database& listsDb_;
     TableRecordset& placesRs_;
     TableRecordset& countriesRs_;

@@ -3,7 +3,7 @@
 #include "shell/QtUserDialogs.h"
 #include "report/ReportFonts.h"
 #include "shell/OstrelApp.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

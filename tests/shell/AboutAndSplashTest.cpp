@@ -10,8 +10,8 @@
 
 #include "SmallBoxesTestSupport.h"
 #include "shell/ProgramVersion.h"
-#include "shell/frmAbout.h"
-#include "shell/frmSettings.h"
+#include "shell/AboutBox.h"
+#include "shell/OwnerDetailsDialog.h"
 
 namespace ostrel {
 namespace {
@@ -34,7 +34,7 @@ TEST_F(AboutAndSplashTest, AboutMenuShowsVersionAttributionAndClosesOnOk) {
     Launch();
     ASSERT_TRUE(started);
     onBox = [this](QDialog& box) {
-        auto* about = qobject_cast<frmAbout*>(&box);
+        auto* about = qobject_cast<AboutBox*>(&box);
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(about->windowTitle(), QStringLiteral("About Ostrel for Windows"));
         EXPECT_EQ(about->lblVersion->text(), QStringLiteral("Ostrel for Windows (Version 4.10.0)"));
@@ -59,11 +59,11 @@ TEST_F(AboutAndSplashTest, AboutMenuShowsVersionAttributionAndClosesOnOk) {
 }
 
 TEST_F(AboutAndSplashTest, SplashShowsBeforeTheHelpFileIsSetAndIsGoneWhenStartUpEnds) {
-    QPointer<frmSplash> seen;
+    QPointer<SplashScreen> seen;
     QString versionOnSplash;
     QString lastStatus;
     bool helpFileSetWhenShown = true;
-    onSplash = [&](frmSplash& splash) {
+    onSplash = [&](SplashScreen& splash) {
         seen = &splash;
         versionOnSplash = splash.lblVersion->text();
         EXPECT_EQ(splash.Command1->text(), QStringLiteral("&Continue"));
@@ -83,7 +83,7 @@ TEST_F(AboutAndSplashTest, SplashShowsBeforeTheHelpFileIsSetAndIsGoneWhenStartUp
     // Both boxes show the same version line.
     QString versionOnAbout;
     onBox = [&](QDialog& box) {
-        versionOnAbout = qobject_cast<frmAbout*>(&box)->lblVersion->text();
+        versionOnAbout = qobject_cast<AboutBox*>(&box)->lblVersion->text();
     };
     Window().mnuHelpAbout->trigger();
     EXPECT_EQ(versionOnSplash, versionOnAbout);
@@ -95,7 +95,7 @@ TEST_F(AboutAndSplashTest, UncaughtSplashShowsWithoutWaitingAndIsHiddenAgain) {
     Launch();
     ASSERT_TRUE(started);
     for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<frmSplash*>(w) && w->isVisible());
+        EXPECT_FALSE(qobject_cast<SplashScreen*>(w) && w->isVisible());
     EXPECT_TRUE(Window().isVisible());
 }
 
@@ -110,14 +110,14 @@ TEST_F(AboutAndSplashTest, Screenshots) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         EXPECT_TRUE(w.grab().save(QDir(dir).filePath(QLatin1String(name))));
     };
-    onSplash = [&save](frmSplash& splash) {
+    onSplash = [&save](SplashScreen& splash) {
         splash.StatusText->setPlainText(QStringLiteral("Opening the databases"));
         save(splash, "ostrel-splash.png");
     };
     Launch();
     ASSERT_TRUE(started);
     onBox = [&save](QDialog& box) {
-        save(box, qobject_cast<frmAbout*>(&box) ? "ostrel-about.png" : "ostrel-owner.png");
+        save(box, qobject_cast<AboutBox*>(&box) ? "ostrel-about.png" : "ostrel-owner.png");
     };
     Window().mnuHelpAbout->trigger();
     Window().mnuSettings->trigger();

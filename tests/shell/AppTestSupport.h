@@ -15,15 +15,15 @@
 
 #include "db/DbFixture.h"
 #include "ScriptedDialogs.h"
-#include "shell/frmOptions.h"
-#include "shell/prPreview.h"
+#include "shell/PrintDialog.h"
+#include "shell/PreviewWindow.h"
 #include "shell/OstrelApp.h"
 #include "shell/ZonePlaceLists.h"
 #include "db/Database.h"
 #include "db/PlacesDatabase.h"
 #include "db/TextsDatabase.h"
-#include "shell/frmMain.h"
-#include "shell/frmSplash.h"
+#include "shell/MainWindow.h"
+#include "shell/SplashScreen.h"
 
 namespace ostrel {
 
@@ -97,12 +97,12 @@ class AppTest : public DbFixture {
         env.Today = FixedClock(Today());
         env.PrinterPageHeightTwips = [this] { return printerHeight; };
         if (!modalPreview) {
-            env.ShowPreview = [this](prPreview& preview) {
+            env.ShowPreview = [this](PreviewWindow& preview) {
                 ++previewsShown;
                 if (onPreview) onPreview(preview);
             };
         }
-        env.ShowPrintDialog = [this](frmOptions& dialog) {
+        env.ShowPrintDialog = [this](PrintDialog& dialog) {
             ++printDialogsShown;
             if (onPrintDialog) onPrintDialog(dialog);
         };
@@ -110,7 +110,7 @@ class AppTest : public DbFixture {
             return openPrinter ? openPrinter() : nullptr;
         };
         // The splash box is looked at, never shown.
-        env.ShowSplash = [this](frmSplash& splash) {
+        env.ShowSplash = [this](SplashScreen& splash) {
             ++splashesShown;
             if (onSplash) onSplash(splash);
         };
@@ -118,14 +118,14 @@ class AppTest : public DbFixture {
         app = std::make_unique<OstrelApp>(std::move(env), dialogs);
         started = app->Start();
         if (!started) return;
-        frmMain& w = app->Window();
+        MainWindow& w = app->Window();
         w.setLocale(QLocale(QStringLiteral("en_GB")));
         w.show();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
 
-    frmMain& Window() { return app->Window(); }
+    MainWindow& Window() { return app->Window(); }
     ZonePlaceLists& Lists() { return app->Lists(); }
     ProgramState& State() { return app->State(); }
 
@@ -137,14 +137,14 @@ class AppTest : public DbFixture {
     ScriptedDialogs dialogs;
     std::optional<double> printerHeight = 16838;
     int previewsShown = 0;
-    std::function<void(prPreview&)> onPreview;
+    std::function<void(PreviewWindow&)> onPreview;
     int printDialogsShown = 0;
     // Runs on the filled print dialog instead of showing it.
-    std::function<void(frmOptions&)> onPrintDialog;
+    std::function<void(PrintDialog&)> onPrintDialog;
     // The printer a print run opens; unset: none is installed.
     RunPrinterOpener openPrinter;
     int splashesShown = 0;
-    std::function<void(frmSplash&)> onSplash;
+    std::function<void(SplashScreen&)> onSplash;
     // Last changes to the environment before the program is built.
     std::function<void(AppEnvironment&)> editEnvironment;
     std::unique_ptr<OstrelApp> app;

@@ -71,7 +71,7 @@ class BorderListDialog : public PrintDialogFixture {
         return rows;
     }
 
-    int Chosen() const { return frmOptions::ChosenRow(dialog->BorderList); }
+    int Chosen() const { return PrintDialog::ChosenRow(dialog->BorderList); }
 
     QSize PreviewSize() const {
         const QPixmap shown = dialog->borderPreview->pixmap();

@@ -6,8 +6,8 @@
 
 #include "AppTestSupport.h"
 #include "shell/EntryLineEdit.h"
-#include "shell/TimeZones.h"
-#include "shell/frmPlaces.h"
+#include "shell/TimeZonesEditor.h"
+#include "shell/PlacesEditor.h"
 
 namespace ostrel {
 namespace {
@@ -18,11 +18,11 @@ class EditorMenusTest : public AppTest {
         AppTest::SetUp();
         BuildFixtureDatabases();
         editEnvironment = [this](AppEnvironment& env) {
-            env.ShowPlacesEditor = [this](frmPlaces& editor) {
+            env.ShowPlacesEditor = [this](PlacesEditor& editor) {
                 ++placesEditors;
                 if (onPlacesEditor) onPlacesEditor(editor);
             };
-            env.ShowTimeZones = [this](TimeZones& editor) {
+            env.ShowTimeZones = [this](TimeZonesEditor& editor) {
                 ++zoneEditors;
                 if (onZoneEditor) onZoneEditor(editor);
             };
@@ -38,16 +38,16 @@ class EditorMenusTest : public AppTest {
     }
 
     int placesEditors = 0;
-    std::function<void(frmPlaces&)> onPlacesEditor;
+    std::function<void(PlacesEditor&)> onPlacesEditor;
     int zoneEditors = 0;
-    std::function<void(TimeZones&)> onZoneEditor;
+    std::function<void(TimeZonesEditor&)> onZoneEditor;
 };
 
 TEST_F(EditorMenusTest, TheStarButtonEditsThePersonsZoneAndThePlacesAreReloadedAfterwards) {
-    frmMain& w = Window();
+    MainWindow& w = Window();
     Lists().SetZoneText(0, QStringLiteral("Nepal [86E15]"));
     Lists().SetPlaceText(0, QStringLiteral("Pokhara"));
-    onPlacesEditor = [this](frmPlaces& editor) {
+    onPlacesEditor = [this](PlacesEditor& editor) {
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Nepal"));
         EXPECT_EQ(editor.txtCity->text(), QStringLiteral("Kathmandu"));
         editor.cmdAdd_Click();
@@ -71,10 +71,10 @@ TEST_F(EditorMenusTest, TheStarButtonEditsThePersonsZoneAndThePlacesAreReloadedA
 }
 
 TEST_F(EditorMenusTest, TheGirlsStarButtonEditsTheGirlsZone) {
-    frmMain& w = Window();
+    MainWindow& w = Window();
     w.selectOptionTab(1);
     Lists().SetZoneText(1, QStringLiteral("England [0E00]"));
-    onPlacesEditor = [](frmPlaces& editor) {
+    onPlacesEditor = [](PlacesEditor& editor) {
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("England"));
         EXPECT_EQ(editor.txtCity->text(), QStringLiteral("London"));
     };
@@ -85,10 +85,10 @@ TEST_F(EditorMenusTest, TheGirlsStarButtonEditsTheGirlsZone) {
 }
 
 TEST_F(EditorMenusTest, TheTimeZonesMenuOpensTheEditorAndKeepsEachPersonsChoice) {
-    frmMain& w = Window();
+    MainWindow& w = Window();
     Lists().SetZoneText(0, QStringLiteral("Nepal [86E15]"));
     Lists().SetPlaceText(0, QStringLiteral("Pokhara"));
-    onZoneEditor = [this](TimeZones& editor) {
+    onZoneEditor = [this](TimeZonesEditor& editor) {
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Time Zones"));
         EXPECT_EQ(editor.txtCity->text(), QStringLiteral("England"));
         editor.cmdAdd_Click();
@@ -106,7 +106,7 @@ TEST_F(EditorMenusTest, TheTimeZonesMenuOpensTheEditorAndKeepsEachPersonsChoice)
     EXPECT_EQ(w.cmbZones[1]->currentText(), QStringLiteral("India [82E30]"));
     EXPECT_EQ(w.cmbPlaces[1]->currentText(), QStringLiteral("Delhi"));
     // The editor left "Countries" on its name index; the "*" button puts it back on the key.
-    onPlacesEditor = [](frmPlaces& editor) {
+    onPlacesEditor = [](PlacesEditor& editor) {
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Nepal"));
     };
     QTest::mouseClick(w.cmdNewLatLong[0], Qt::LeftButton);

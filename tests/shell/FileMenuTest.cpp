@@ -56,7 +56,7 @@ class FileMenuTest : public AppTest {
 
     // Everything a file stores, as the window shows it, with the tab and the coordinates.
     QStringList Fields() {
-        frmMain& w = Window();
+        MainWindow& w = Window();
         QStringList f{QString::number(w.OptionStrip->currentIndex())};
         for (int p = 0; p < 2; ++p) {
             f << w.txtName[p]->text() << w.txtDOB[p]->text() << w.txtTOB[p]->text()
@@ -73,7 +73,7 @@ class FileMenuTest : public AppTest {
 
     // A native in Nepal (Pokhara, place 6) with every stored field away from its start value.
     void FillNative() {
-        frmMain& w = Window();
+        MainWindow& w = Window();
         w.txtName[0]->setText(QStringLiteral("Ravi Kumar"));
         w.txtDOB[0]->setText(QStringLiteral("03-May-1985"));
         w.txtTOB[0]->setText(QStringLiteral("09:05:00 PM"));
@@ -92,7 +92,7 @@ class FileMenuTest : public AppTest {
     }
 
     void FillGirl() {
-        frmMain& w = Window();
+        MainWindow& w = Window();
         w.txtName[1]->setText(QStringLiteral("Sita"));
         w.txtDOB[1]->setText(QStringLiteral("21-Nov-1988"));
         w.txtTOB[1]->setText(QStringLiteral("06:15:00 AM"));
@@ -367,7 +367,7 @@ TEST_F(FileMenuTest, AMatchEntrySavedAndOpenedAgainComesBackWhole) {
 }
 
 TEST_F(FileMenuTest, AFileTakesEveryIndexOfTheWindowsLists) {
-    const frmMain& w = Window();
+    const MainWindow& w = Window();
     for (int p = 0; p < 2; ++p) {
         EXPECT_EQ(w.cmbSex[p]->count(), kSexItems);
         EXPECT_EQ(w.cmbWTC[3 * p]->count(), kWarSignItems);

@@ -263,9 +263,9 @@ TEST_F(FieldsTest, YoginiStartIsRewrittenOrBecomesTodayInTheShortForm) {
 }
 
 TEST_F(FieldsTest, ShortcutRequestReadsTheFieldAsTyped) {
-    QSignalSpy requests(window.get(), &frmMain::outputRequested);
+    QSignalSpy requests(window.get(), &MainWindow::outputRequested);
     QString seen;
-    QObject::connect(window.get(), &frmMain::outputRequested, window.get(),
+    QObject::connect(window.get(), &MainWindow::outputRequested, window.get(),
                      [&] { seen = window->txtDOB[0]->text(); });
     window->txtDOB[0]->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(window->txtDOB[0], QStringLiteral("3/5/1985"));

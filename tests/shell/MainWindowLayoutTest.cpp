@@ -233,7 +233,7 @@ TEST_F(LayoutTest, FileMenuItemsInOrderWithTheirKeys) {
 }
 
 TEST_F(LayoutTest, KeysReachTheirMenuItems) {
-    QSignalSpy requests(window.get(), &frmMain::outputRequested);
+    QSignalSpy requests(window.get(), &MainWindow::outputRequested);
     window->txtName[0]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window->txtName[0], Qt::Key_F11);
     QTest::keyClick(window->txtName[0], Qt::Key_P, Qt::ControlModifier);
@@ -249,7 +249,7 @@ TEST_F(LayoutTest, KeysReachTheirMenuItems) {
 }
 
 TEST_F(LayoutTest, OutputButtonsRequestPreviewAndPrint) {
-    QSignalSpy requests(window.get(), &frmMain::outputRequested);
+    QSignalSpy requests(window.get(), &MainWindow::outputRequested);
     QTest::mouseClick(window->cmdOutPut[1], Qt::LeftButton);
     QTest::mouseClick(window->cmdOutPut[0], Qt::LeftButton);
     ASSERT_EQ(requests.count(), 2);

@@ -10,7 +10,7 @@
 
 #include "ScriptedDialogs.h"
 #include "shell/Clock.h"
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 namespace ostrel {
 
@@ -20,7 +20,7 @@ class MainWindowTest : public testing::Test {
     static QDate Today() { return QDate(2024, 6, 15); }
 
     void SetUp() override {
-        window = std::make_unique<frmMain>(dialogs, clock, matchMode);
+        window = std::make_unique<MainWindow>(dialogs, clock, matchMode);
         window->setLocale(QLocale(QStringLiteral("en_GB")));
         window->show();
         window->activateWindow();
@@ -41,7 +41,7 @@ class MainWindowTest : public testing::Test {
     ScriptedDialogs dialogs;
     Clock clock = FixedClock(Today());
     bool matchMode = false;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace ostrel

@@ -24,7 +24,7 @@ class MatchPrintRoadTest : public AppTest {
         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(1).center());
         Window().txtDOB[1]->setText(QStringLiteral("03-Mar-1978"));
         Window().txtTOB[1]->setText(QStringLiteral("02:20:00 PM"));
-        onPrintDialog = [](frmOptions& dialog) { dialog.cmdOK_Click(); };
+        onPrintDialog = [](PrintDialog& dialog) { dialog.cmdOK_Click(); };
     }
 };
 

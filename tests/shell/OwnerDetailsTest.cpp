@@ -5,7 +5,7 @@
 #include "SmallBoxesTestSupport.h"
 #include "report/PageFrame.h"
 #include "report/RecordingSurface.h"
-#include "shell/frmSettings.h"
+#include "shell/OwnerDetailsDialog.h"
 
 namespace ostrel {
 namespace {
@@ -19,9 +19,9 @@ class OwnerDetailsTest : public SmallBoxesTest {
     }
 
     // Opens the box from the File menu and hands it to act.
-    void OpenOwnerDetails(const std::function<void(frmSettings&)>& act) {
+    void OpenOwnerDetails(const std::function<void(OwnerDetailsDialog&)>& act) {
         onBox = [&act](QDialog& box) {
-            auto* settings = qobject_cast<frmSettings*>(&box);
+            auto* settings = qobject_cast<OwnerDetailsDialog*>(&box);
             ASSERT_NE(settings, nullptr) << box.objectName().toStdString();
             act(*settings);
         };
@@ -58,7 +58,7 @@ TEST_F(OwnerDetailsTest, ShowsTheOwnerLinesAndOkSavesAndPrintsTheTypedOnes) {
     Launch();
     ASSERT_TRUE(started);
 
-    OpenOwnerDetails([this](frmSettings& box) {
+    OpenOwnerDetails([this](OwnerDetailsDialog& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Registered to.."));
         EXPECT_EQ(box.txtName->text(), QStringLiteral("A. Sharma"));
         EXPECT_EQ(box.txtAddr->text(), QStringLiteral("12 Mall Road, Shimla"));
@@ -94,7 +94,7 @@ TEST_F(OwnerDetailsTest, ShowsTheOwnerLinesAndOkSavesAndPrintsTheTypedOnes) {
 // Ways of leaving the box that must change nothing, even after typing.
 struct LeaveCase {
     const char* name;
-    std::function<void(frmSettings&)> leave;
+    std::function<void(OwnerDetailsDialog&)> leave;
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) {
@@ -110,7 +110,7 @@ TEST_P(OwnerDetailsLeave, KeepsTheFooterLinesAndTheSettings) {
     ASSERT_TRUE(started);
     const std::array<std::string, 3> before = OwnerLines();
 
-    OpenOwnerDetails([](frmSettings& box) {
+    OpenOwnerDetails([](OwnerDetailsDialog& box) {
         ShowForInput(box);
         Retype(box.txtName, QStringLiteral("Someone Else"));
         Retype(box.txtPhones, QString());
@@ -131,10 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, OwnerDetailsLeave,
     ::testing::Values(
         LeaveCase{"CancelButton",
-                  [](frmSettings& box) { QTest::mouseClick(box.cmdCancel, Qt::LeftButton); }},
+                  [](OwnerDetailsDialog& box) { QTest::mouseClick(box.cmdCancel, Qt::LeftButton); }},
         LeaveCase{"EscapeKey",
-                  [](frmSettings& box) { QTest::keyClick(box.txtName, Qt::Key_Escape); }},
-        LeaveCase{"CloseBox", [](frmSettings& box) { box.close(); }}),
+                  [](OwnerDetailsDialog& box) { QTest::keyClick(box.txtName, Qt::Key_Escape); }},
+        LeaveCase{"CloseBox", [](OwnerDetailsDialog& box) { box.close(); }}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
 
 TEST_F(OwnerDetailsTest, OkWithEmptyBoxesPrintsEmptyLinesAndAStartKeepsThemEmpty) {
@@ -142,7 +142,7 @@ TEST_F(OwnerDetailsTest, OkWithEmptyBoxesPrintsEmptyLinesAndAStartKeepsThemEmpty
     ASSERT_TRUE(started);
     ASSERT_EQ(State().Frame.FooterLines[1], "Ostrel User");  // the default owner
 
-    OpenOwnerDetails([](frmSettings& box) {
+    OpenOwnerDetails([](OwnerDetailsDialog& box) {
         ShowForInput(box);
         for (QLineEdit* line : {box.txtName, box.txtAddr, box.txtPhones}) Retype(line, QString());
         QTest::mouseClick(box.cmdOK, Qt::LeftButton);

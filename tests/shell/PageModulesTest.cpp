@@ -205,7 +205,7 @@ TEST_F(PageModulesDialog, OneClickAppliesTheModuleOnce) {
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, row1.center());
     EXPECT_EQ(dialogs.MessageTexts().size(), 2u);
     QTest::keyClick(dialog->moduleList, Qt::Key_Up);
-    EXPECT_EQ(frmOptions::ChosenRow(dialog->moduleList), 0);
+    EXPECT_EQ(PrintDialog::ChosenRow(dialog->moduleList), 0);
     EXPECT_EQ(dialogs.MessageTexts().size(), 3u);
 }
 
@@ -252,7 +252,7 @@ TEST_F(PageModulesDialog, DeleteRemovesOneRecordAndTheLastLeavesAnEmptyFile) {
     dialog->mnuDelete->trigger();
     EXPECT_EQ(Bytes(ProgramFile("HOROMOD.DAT")), "One\r\na1\r\nThree\r\nc1\r\n");
     EXPECT_EQ(ModuleNames(), (QStringList{"One", "Three"}));
-    EXPECT_EQ(frmOptions::ChosenRow(dialog->moduleList), -1);
+    EXPECT_EQ(PrintDialog::ChosenRow(dialog->moduleList), -1);
     dialog->mnuDelete->trigger();  // nothing chosen: nothing happens
     EXPECT_EQ(ModuleNames(), (QStringList{"One", "Three"}));
     for (int i = 0; i < 2; ++i) {
@@ -324,7 +324,7 @@ TEST_F(PageModulesDialog, TheRightButtonOffersRenameAndDeleteForAChosenModule) {
     QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, row1.center());
     EXPECT_TRUE(dialog->subMenu->isVisible());
     EXPECT_TRUE(dialog->mnuRename->isVisible());
-    EXPECT_EQ(frmOptions::ChosenRow(dialog->moduleList), 0);  // the right button chooses nothing
+    EXPECT_EQ(PrintDialog::ChosenRow(dialog->moduleList), 0);  // the right button chooses nothing
     dialog->subMenu->close();
 }
 

@@ -9,7 +9,7 @@
 #include "EditorTestSupport.h"
 #include "report/Twips.h"
 #include "shell/EntryLineEdit.h"
-#include "shell/frmPlaces.h"
+#include "shell/PlacesEditor.h"
 
 namespace ostrel {
 namespace {
@@ -17,17 +17,17 @@ namespace {
 class PlacesEditorTest : public EditorTest {
   protected:
     // The editor on a zone, positioned as the "*" button positions it, shown and active.
-    frmPlaces& Open(int zone) {
+    PlacesEditor& Open(int zone) {
         countries->SetIndex(QStringLiteral("PrimaryKey"));
         countries->Seek(QStringLiteral("="), {zone});
-        editor = std::make_unique<frmPlaces>(*places, *countries, dialogs);
+        editor = std::make_unique<PlacesEditor>(*places, *countries, dialogs);
         ShowAndActivate(*editor);
         return *editor;
     }
 
     QString Shown() const { return editor->txtCity->text(); }
     std::vector<QString> Boxes() const {
-        const frmPlaces& e = *editor;
+        const PlacesEditor& e = *editor;
         return Texts({e.txtCity, e.txtLatitude[0], e.txtLatitude[1], e.txtLatitude[2],
                       e.txtLongitude[0], e.txtLongitude[1], e.txtLongitude[2]});
     }
@@ -35,7 +35,7 @@ class PlacesEditorTest : public EditorTest {
     void TypePlace(const QString& name, const QString& latDeg, const QString& latMin,
                    const QString& latLetter, const QString& lonDeg, const QString& lonMin,
                    const QString& lonLetter) {
-        frmPlaces& e = *editor;
+        PlacesEditor& e = *editor;
         Type(e.txtCity, name);
         Type(e.txtLatitude[0], latDeg);
         Type(e.txtLatitude[1], latMin);
@@ -45,11 +45,11 @@ class PlacesEditorTest : public EditorTest {
         Type(e.txtLongitude[2], lonLetter);
     }
 
-    std::unique_ptr<frmPlaces> editor;
+    std::unique_ptr<PlacesEditor> editor;
 };
 
 TEST_F(PlacesEditorTest, ControlsCaptionsAndTwipPositions) {
-    frmPlaces& e = Open(kIndia);
+    PlacesEditor& e = Open(kIndia);
     EXPECT_EQ(e.windowTitle(), QStringLiteral("India"));
     EXPECT_EQ(e.windowType(), Qt::Tool);
     const double dpi = e.logicalDpiY();
@@ -173,7 +173,7 @@ TEST_F(PlacesEditorTest, FindSeeksWithinTheZone) {
 }
 
 TEST_F(PlacesEditorTest, EnterMovesThroughTheBoxesAndSearchesFromTheSearchBox) {
-    frmPlaces& e = Open(kIndia);
+    PlacesEditor& e = Open(kIndia);
     const std::vector<QWidget*> order = {e.txtCity,         e.txtLatitude[0],  e.txtLatitude[1],
                                          e.txtLatitude[2],  e.txtLongitude[0], e.txtLongitude[1],
                                          e.txtLongitude[2], e.txtSearch};
@@ -467,7 +467,7 @@ TEST_F(PlacesEditorTest, TheCloseBoxAsksBeforeDroppingAChange) {
 TEST_F(PlacesEditorTest, WithoutAZoneNothingIsStored) {
     countries->SetIndex(QStringLiteral("PrimaryKey"));
     countries->Seek(QStringLiteral("="), {99});
-    editor = std::make_unique<frmPlaces>(*places, *countries, dialogs);
+    editor = std::make_unique<PlacesEditor>(*places, *countries, dialogs);
     ShowAndActivate(*editor);
     TypePlace("Stray", "1", "1", "N", "1", "1", "E");
     dialogs.messageAnswers = {MessageAnswer::Yes};

@@ -21,7 +21,7 @@
 
 #include "ScriptedDialogs.h"
 #include "report/ReportTestSupport.h"
-#include "shell/prPreview.h"
+#include "shell/PreviewWindow.h"
 
 namespace ostrel {
 namespace {
@@ -116,7 +116,7 @@ class PreviewWindowTest : public testing::Test {
 
     void Open(bool matchMode = false) {
         f.context.MatchMode = matchMode;
-        window = std::make_unique<prPreview>(f.context, renderers, codes, dialogs, nullptr,
+        window = std::make_unique<PreviewWindow>(f.context, renderers, codes, dialogs, nullptr,
                                              [this]() -> std::unique_ptr<DrawingSurface> {
                                                  ++printerLookups;
                                                  if (!printerInstalled) return nullptr;
@@ -157,7 +157,7 @@ class PreviewWindowTest : public testing::Test {
     bool printerInstalled = false;
     int printerLookups = 0;
     FakePrinter* printer = nullptr;
-    std::unique_ptr<prPreview> window;
+    std::unique_ptr<PreviewWindow> window;
 };
 
 TEST_F(PreviewWindowTest, ChoosingARowClearsThePictureAndDrawsThatPage) {
@@ -396,11 +396,11 @@ TEST_F(PreviewWindowTest, LayoutAtTheDesignSize) {
         double left, top, width, height;  // twips, from the layout rules at 8535 x 6390
     };
     Open();
-    ResizeTwips(prPreview::kDesignWidth, prPreview::kDesignHeight);
+    ResizeTwips(PreviewWindow::kDesignWidth, PreviewWindow::kDesignHeight);
     // The buttons are as wide as the design or their captions need; they keep to the right edge.
     const double buttonWidth = window->cmdPrint->width() * 1440 / Dpi();
     EXPECT_GE(window->cmdPrint->width(), Px(1215));
-    const double buttonLeft = prPreview::kDesignWidth - buttonWidth - 120;
+    const double buttonLeft = PreviewWindow::kDesignWidth - buttonWidth - 120;
     const PlaceCase cases[] = {
         {"optionsFrame", window->optionsFrame, 120, 120, 6975, 975},
         {"cmdPrint", window->cmdPrint, buttonLeft, 240, buttonWidth, 375},
@@ -433,7 +433,7 @@ TEST_F(PreviewWindowTest, LayoutAtTheDesignSize) {
 TEST_F(PreviewWindowTest, TheOpeningWindowKeepsFrameButtonsAndYearListApart) {
     Open();
     const QRect frame = window->optionsFrame->geometry();
-    EXPECT_GE(window->width(), Px(prPreview::kDesignWidth));
+    EXPECT_GE(window->width(), Px(PreviewWindow::kDesignWidth));
     EXPECT_LT(frame.right(), window->cmdPrint->geometry().left());
     // The year list and its label fit in the frame, beside the page list.
     const QRect year = window->ComboBox2->geometry();

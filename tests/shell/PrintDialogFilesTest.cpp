@@ -43,12 +43,12 @@ TEST_F(PrintDialogFilesTest, ModulesAndBordersComeFromTheProgramFolder) {
     QStringList modules;
     int borderRows = -1;
     int chosenBorder = -1;
-    onPrintDialog = [&](frmOptions& dialog) {
+    onPrintDialog = [&](PrintDialog& dialog) {
         modules.clear();
         for (int row = 0; row < dialog.moduleList->count(); ++row)
             modules << dialog.moduleList->item(row)->text();
         borderRows = dialog.BorderList->count();
-        chosenBorder = frmOptions::ChosenRow(dialog.BorderList);
+        chosenBorder = PrintDialog::ChosenRow(dialog.BorderList);
         dialogs.inputAnswers.push_back(QStringLiteral("Everything"));
         dialog.cmdSaveSettings_Click();
     };
@@ -68,7 +68,7 @@ TEST_F(PrintDialogFilesTest, ModulesAndBordersComeFromTheProgramFolder) {
     QTabBar* strip = Window().OptionStrip;
     QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(1).center());
     dialogs.inputAnswers.clear();
-    onPrintDialog = [&](frmOptions& dialog) {
+    onPrintDialog = [&](PrintDialog& dialog) {
         modules.clear();
         for (int row = 0; row < dialog.moduleList->count(); ++row)
             modules << dialog.moduleList->item(row)->text();

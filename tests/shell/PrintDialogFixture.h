@@ -18,7 +18,7 @@
 #include "ScriptedDialogs.h"
 #include "report/PageRenderers.h"
 #include "report/RecordingSurface.h"
-#include "shell/frmOptions.h"
+#include "shell/PrintDialog.h"
 
 namespace ostrel {
 
@@ -61,7 +61,7 @@ class PrintDialogFixture : public testing::Test {
                                     }};
         saved.clear();
         dialog.reset();
-        dialog = std::make_unique<frmOptions>(PrintDialogScope{
+        dialog = std::make_unique<PrintDialog>(PrintDialogScope{
             f.context, renderers, codes, dialogs, std::move(settings),
             [] { return QStringLiteral("2024"); }, [] { return QStringLiteral("1"); },
             [this]() -> std::unique_ptr<RunPrinter> {
@@ -139,7 +139,7 @@ class PrintDialogFixture : public testing::Test {
     std::map<QString, QString> stored;  // the settings section; printing writes to it too
     std::map<QString, QString> saved;   // what the last opened dialog wrote
     std::unique_ptr<RecordingSurface> recorder;
-    std::unique_ptr<frmOptions> dialog;
+    std::unique_ptr<PrintDialog> dialog;
 };
 
 }  // namespace ostrel

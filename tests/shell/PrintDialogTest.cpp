@@ -27,7 +27,7 @@
 #include "report/PageFrame.h"
 #include "report/RecordingSurface.h"
 #include "report/Twips.h"
-#include "shell/frmOptions.h"
+#include "shell/PrintDialog.h"
 
 namespace ostrel {
 namespace {
@@ -109,7 +109,7 @@ class PrintDialogTest : public testing::Test {
                 return it == stored.end() ? fallback : it->second;
             },
             [this](const QString& key, const QString& value) { saved[key] = value; }};
-        dialog = std::make_unique<frmOptions>(
+        dialog = std::make_unique<PrintDialog>(
             PrintDialogScope{f.context, renderers, codes, dialogs, std::move(settings),
                              [this] { return firstYear; }, [this] { return years; },
                              [this]() -> std::unique_ptr<RunPrinter> {
@@ -170,7 +170,7 @@ class PrintDialogTest : public testing::Test {
     QStringList setupTitles;
     std::unique_ptr<RecordingSurface> recorder;
     std::vector<Drawn> drawn;
-    std::unique_ptr<frmOptions> dialog;
+    std::unique_ptr<PrintDialog> dialog;
 };
 
 TEST_F(PrintDialogTest, GroupRowsExpandAndTheAnnualPagesRepeatForEachYear) {
@@ -386,29 +386,29 @@ TEST_F(PrintDialogTest, ControlsSitAtTheirTwipPlaces) {
 TEST_F(PrintDialogTest, MarginBoxesOutsideTheirRangeAreSetBackWhenTheyLoseTheFocus) {
     struct Case {
         const char* name;
-        QLineEdit* frmOptions::*box;
-        void (frmOptions::*lostFocus)();
+        QLineEdit* PrintDialog::*box;
+        void (PrintDialog::*lostFocus)();
         const char* typed;
         const char* after;
     };
     const Case cases[] = {
-        {"footer below 10", &frmOptions::txtFooterTop, &frmOptions::txtFooterTop_LostFocus, "9.99",
+        {"footer below 10", &PrintDialog::txtFooterTop, &PrintDialog::txtFooterTop_LostFocus, "9.99",
          "10.21"},
-        {"footer 10 kept", &frmOptions::txtFooterTop, &frmOptions::txtFooterTop_LostFocus, "10",
+        {"footer 10 kept", &PrintDialog::txtFooterTop, &PrintDialog::txtFooterTop_LostFocus, "10",
          "10"},
-        {"footer 11.5 kept", &frmOptions::txtFooterTop, &frmOptions::txtFooterTop_LostFocus,
+        {"footer 11.5 kept", &PrintDialog::txtFooterTop, &PrintDialog::txtFooterTop_LostFocus,
          "11.5in", "11.5in"},
-        {"footer above 11.5", &frmOptions::txtFooterTop, &frmOptions::txtFooterTop_LostFocus,
+        {"footer above 11.5", &PrintDialog::txtFooterTop, &PrintDialog::txtFooterTop_LostFocus,
          "11.51", "10.21"},
-        {"footer no number", &frmOptions::txtFooterTop, &frmOptions::txtFooterTop_LostFocus, "abc",
+        {"footer no number", &PrintDialog::txtFooterTop, &PrintDialog::txtFooterTop_LostFocus, "abc",
          "10.21"},
-        {"left above 2", &frmOptions::txtLMargin, &frmOptions::txtLMargin_LostFocus, "2.01",
+        {"left above 2", &PrintDialog::txtLMargin, &PrintDialog::txtLMargin_LostFocus, "2.01",
          "0.75"},
-        {"left negative", &frmOptions::txtLMargin, &frmOptions::txtLMargin_LostFocus, "-0.1",
+        {"left negative", &PrintDialog::txtLMargin, &PrintDialog::txtLMargin_LostFocus, "-0.1",
          "0.75"},
-        {"left 0 kept", &frmOptions::txtLMargin, &frmOptions::txtLMargin_LostFocus, "0", "0"},
-        {"left 2 kept", &frmOptions::txtLMargin, &frmOptions::txtLMargin_LostFocus, "2", "2"},
-        {"top above 2", &frmOptions::txtTMargin, &frmOptions::txtTMargin_LostFocus, "5", "0.8"},
+        {"left 0 kept", &PrintDialog::txtLMargin, &PrintDialog::txtLMargin_LostFocus, "0", "0"},
+        {"left 2 kept", &PrintDialog::txtLMargin, &PrintDialog::txtLMargin_LostFocus, "2", "2"},
+        {"top above 2", &PrintDialog::txtTMargin, &PrintDialog::txtTMargin_LostFocus, "5", "0.8"},
     };
     Open();
     for (const Case& c : cases) {
@@ -571,7 +571,7 @@ TEST_F(PrintDialogTest, PrintsToAPdfFileOnA4Sheets) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("report.pdf");
     PrintSettingsStore settings;
-    dialog = std::make_unique<frmOptions>(
+    dialog = std::make_unique<PrintDialog>(
         PrintDialogScope{f.context, renderers, codes, dialogs, settings,
                          [this] { return firstYear; }, [this] { return years; },
                          [path] { return std::make_unique<PdfRunPrinter>(path); }, QString()});

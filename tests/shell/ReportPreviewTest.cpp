@@ -51,7 +51,7 @@ TEST_F(PreviewTest, DrawsTheChosenPageAndRedrawsItForAnotherYear) {
     int rowAtShow = -1;
     int16_t yearAtShow = 0;
     int inkOnPlanetPage = 0;
-    onPreview = [&](prPreview& preview) {
+    onPreview = [&](PreviewWindow& preview) {
         rowsAtShow = preview.RowCount();
         rowAtShow = preview.ComboBox1->currentIndex();
         yearAtShow = State().Run.VarshphalYear;

@@ -48,7 +48,7 @@ TEST_F(PrintRoadTest, OpensTheDialogWithEveryRowTickedAndTheSettingsLoaded) {
         bool printerDefault = false;
         bool visible = true;
     } seen;
-    onPrintDialog = [&](frmOptions& dialog) {
+    onPrintDialog = [&](PrintDialog& dialog) {
         seen.rows = dialog.RowCount();
         seen.ticked = 0;
         for (int row = 0; row < dialog.RowCount(); ++row) seen.ticked += dialog.RowSelected(row);
@@ -86,7 +86,7 @@ TEST_F(PrintRoadTest, PrintsTheSampleChartToARecorderAndToAPdfFile) {
     Start();
     RecordingSurface recorder;
     openPrinter = [&] { return std::make_unique<RecordingRunPrinter>(recorder); };
-    onPrintDialog = [](frmOptions& dialog) {
+    onPrintDialog = [](PrintDialog& dialog) {
         dialog.txtTMargin->setText(QStringLiteral("0.9"));
         dialog.cmdOK_Click();
     };

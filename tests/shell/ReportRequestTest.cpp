@@ -93,15 +93,15 @@ TEST_F(RequestTest, AMissingZoneOrPlaceEndsTheRequestNamingThePerson) {
 TEST_F(RequestTest, TextsTypedWithoutLeavingTheFieldAreCheckedBeforeAnythingIsComputed) {
     struct Case {
         const char* name;
-        std::array<EntryLineEdit*, 2> frmMain::*perPerson;
+        std::array<EntryLineEdit*, 2> MainWindow::*perPerson;
         const char* text;
         const char* message;
     };
     const Case cases[] = {
-        {"impossible date", &frmMain::txtDOB, "31-Feb-1990",
+        {"impossible date", &MainWindow::txtDOB, "31-Feb-1990",
          "Please enter the Birth Date again for Male"},
-        {"no date", &frmMain::txtDOB, "", "Please enter the Birth Date again for Male"},
-        {"bad time", &frmMain::txtTOB, "25:70", "Please enter the Birth Time again for Male"},
+        {"no date", &MainWindow::txtDOB, "", "Please enter the Birth Date again for Male"},
+        {"bad time", &MainWindow::txtTOB, "25:70", "Please enter the Birth Time again for Male"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +110,7 @@ TEST_F(RequestTest, TextsTypedWithoutLeavingTheFieldAreCheckedBeforeAnythingIsCo
         EXPECT_EQ(Messages(), std::vector<QString>{QLatin1String(c.message)});
         EXPECT_EQ(previewsShown, 0);
         EXPECT_EQ(State().Birth.NativeName, "");
-        (Window().*c.perPerson)[0]->setText(c.perPerson == &frmMain::txtDOB
+        (Window().*c.perPerson)[0]->setText(c.perPerson == &MainWindow::txtDOB
                                                 ? QStringLiteral("15-Aug-1975")
                                                 : QStringLiteral("06:30:00 AM"));
     }
@@ -175,7 +175,7 @@ class BirthDataTest : public RequestTest, public testing::WithParamInterface<Bir
 TEST_P(BirthDataTest, IsFilledFromTheFieldsAndTheChosenRecords) {
     const BirthCase& c = GetParam();
     Choose(0, c.zone, c.place);
-    frmMain& w = Window();
+    MainWindow& w = Window();
     w.cmbWTC[0]->setCurrentIndex(c.warSign);
     w.cmbWTC[1]->setCurrentIndex(c.warHours);
     w.cmbWTC[2]->setCurrentIndex(c.warMinutes);
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BirthCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RequestTest, TheNativesParticularsReachTheBirthData) {
-    frmMain& w = Window();
+    MainWindow& w = Window();
     w.txtName[0]->setText(QStringLiteral("D'Souza"));
     w.cmbSex[0]->setCurrentIndex(1);
     w.txtDOB[0]->setText(QStringLiteral("03-May-1985"));
@@ -322,7 +322,7 @@ TEST_F(RequestTest, MatchMakingAsksForTheGirlFirstAndNoComputesNothing) {
 
 TEST_F(RequestTest, MatchMakingKeepsTheGirlsCopiesAndTheBoysSigns) {
     MatchMaking();
-    frmMain& w = Window();
+    MainWindow& w = Window();
     w.txtName[0]->setText(QStringLiteral("Ram"));
     w.txtName[1]->setText(QStringLiteral("Sita"));
     w.txtDOB[1]->setText(QStringLiteral("10-Mar-1990"));
@@ -334,7 +334,7 @@ TEST_F(RequestTest, MatchMakingKeepsTheGirlsCopiesAndTheBoysSigns) {
     int pages = 0;
     bool yearsEnabled = true;
     QString caption;
-    onPreview = [&](prPreview& preview) {
+    onPreview = [&](PreviewWindow& preview) {
         pages = preview.RowCount();
         yearsEnabled = preview.ComboBox2->isEnabled();
         caption = preview.windowTitle();
@@ -383,7 +383,7 @@ TEST_F(RequestTest, PageListsOfEachModeAndRoad) {
         const char* code;
     };
     QStringList titles;
-    onPreview = [&](prPreview& preview) {
+    onPreview = [&](PreviewWindow& preview) {
         titles.clear();
         for (int i = 0; i < preview.RowCount(); ++i) titles << preview.ComboBox1->itemText(i);
     };
@@ -404,7 +404,7 @@ TEST_F(RequestTest, PageListsOfEachModeAndRoad) {
     }
 
     QStringList printed;
-    onPrintDialog = [&](frmOptions& dialog) {
+    onPrintDialog = [&](PrintDialog& dialog) {
         printed.clear();
         for (int i = 0; i < dialog.RowCount(); ++i) printed << dialog.ListBox1->item(i)->text();
     };
@@ -433,7 +433,7 @@ TEST_F(RequestTest, ThePreviewListsTheYearsOfTheLastRequestAndStartsOnTheFirst) 
     QStringList years;
     int currentYear = -2;
     int currentRow = -2;
-    onPreview = [&](prPreview& preview) {
+    onPreview = [&](PreviewWindow& preview) {
         years.clear();
         for (int i = 0; i < preview.YearCount(); ++i) years << preview.ComboBox2->itemText(i);
         currentYear = preview.ComboBox2->currentIndex();
@@ -457,7 +457,7 @@ TEST_F(RequestTest, ThePreviewListsTheYearsOfTheLastRequestAndStartsOnTheFirst) 
 
 TEST_F(RequestTest, TheCaptionNamesTheNativeBirthAndPlace) {
     QString caption;
-    onPreview = [&](prPreview& preview) { caption = preview.windowTitle(); };
+    onPreview = [&](PreviewWindow& preview) { caption = preview.windowTitle(); };
     ClickPreview();
     EXPECT_EQ(caption, QStringLiteral("Sample Native 15-Aug-1975 06:30:00 AM Delhi India [82E30]"));
 }

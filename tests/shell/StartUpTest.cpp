@@ -129,7 +129,7 @@ TEST_F(StartUpTest, OwnerLinesComeFromTheSettingsAsStored) {
 TEST_F(StartUpTest, BothPersonsStartInDelhiIndiaWithTheSampleRecord) {
     Launch();
     ASSERT_TRUE(started);
-    frmMain& w = Window();
+    MainWindow& w = Window();
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
         EXPECT_EQ(w.cmbZones[p]->currentText(), QStringLiteral("India [82E30]"));
@@ -176,7 +176,7 @@ TEST_F(StartUpTest, CancelAtExitKeepsTheWindowAndSavesNothing) {
 TEST_F(StartUpTest, YesAtExitSavesTheFourChoicesAndTheNextStartShowsThem) {
     Launch();
     ASSERT_TRUE(started);
-    frmMain& w = Window();
+    MainWindow& w = Window();
     for (QComboBox* list : {w.cmbAyanamsa, w.cmbCharting, w.cmbRahuKetu, w.cmbLanguage}) {
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Down);

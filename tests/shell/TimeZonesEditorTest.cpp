@@ -9,7 +9,7 @@
 #include "EditorTestSupport.h"
 #include "report/Twips.h"
 #include "shell/EntryLineEdit.h"
-#include "shell/TimeZones.h"
+#include "shell/TimeZonesEditor.h"
 
 namespace ostrel {
 namespace {
@@ -18,11 +18,11 @@ const QString kExists = QStringLiteral("Time Zone already exists, so changes can
 
 class TimeZonesTest : public EditorTest {
   protected:
-    TimeZones& Open() {
+    TimeZonesEditor& Open() {
         // Left on "PrimaryKey" by the main window's "*" button.
         countries->SetIndex(QStringLiteral("PrimaryKey"));
         countries->MoveLast();
-        editor = std::make_unique<TimeZones>(
+        editor = std::make_unique<TimeZonesEditor>(
             ZoneEditorScope{*countries, dialogs, QStringLiteral("India")});
         ShowAndActivate(*editor);
         return *editor;
@@ -30,7 +30,7 @@ class TimeZonesTest : public EditorTest {
 
     QString Shown() const { return editor->txtCity->text(); }
     std::vector<QString> Boxes() const {
-        const TimeZones& e = *editor;
+        const TimeZonesEditor& e = *editor;
         return Texts({e.txtCity, e.txtLongitude[0], e.txtLongitude[1], e.txtLongitude[2]});
     }
     void TypeZone(const QString& name, const QString& degrees, const QString& minutes,
@@ -48,11 +48,11 @@ class TimeZonesTest : public EditorTest {
         dialogs.shown.clear();
     }
 
-    std::unique_ptr<TimeZones> editor;
+    std::unique_ptr<TimeZonesEditor> editor;
 };
 
 TEST_F(TimeZonesTest, ControlsCaptionsAndTwipPositions) {
-    TimeZones& e = Open();
+    TimeZonesEditor& e = Open();
     EXPECT_EQ(e.windowTitle(), QStringLiteral("Time Zones"));
     EXPECT_EQ(e.windowType(), Qt::Tool);
     const double dpi = e.logicalDpiY();
@@ -363,7 +363,7 @@ TEST_F(TimeZonesTest, AnEmptyTableOpensAddingAndTakesANewZone) {
 }
 
 TEST_F(TimeZonesTest, EnterMovesThroughTheBoxesAndTheCloseBoxAsks) {
-    TimeZones& e = Open();
+    TimeZonesEditor& e = Open();
     e.txtCity->setFocus(Qt::TabFocusReason);
     for (QWidget* next : std::initializer_list<QWidget*>{e.txtLongitude[0], e.txtLongitude[1],
                                                          e.txtLongitude[2], e.txtSearch}) {

@@ -1,4 +1,4 @@
-#include "shell/frmSplash.h"
+#include "shell/SplashScreen.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,7 +9,7 @@
 
 namespace ostrel {
 
-frmSplash::frmSplash(QWidget* parent) : ProgramBox(7575, 4800, 2880, parent) {
+SplashScreen::SplashScreen(QWidget* parent) : ProgramBox(7575, 4800, 2880, parent) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     // No control box: the box cannot be closed from its title bar.
@@ -35,11 +35,11 @@ frmSplash::frmSplash(QWidget* parent) : ProgramBox(7575, 4800, 2880, parent) {
     Form_Load();
 }
 
-void frmSplash::Form_Load() {
+void SplashScreen::Form_Load() {
     lblVersion->setText(VersionLine());
 }
 
-void frmSplash::Command1_Click() {
+void SplashScreen::Command1_Click() {
     close();
 }
 

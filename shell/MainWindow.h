@@ -26,11 +26,11 @@ struct Clock;
 
 // Person arrays are indexed 0 (the native or the boy) and 1 (the girl); the war-time lists are
 // three per person: sign, hours, minutes.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // matchMode is the program's match-making flag; only the tab switch writes it.
-    frmMain(UserDialogs& dialogs, const Clock& clock, bool& matchMode, QWidget* parent = nullptr);
+    MainWindow(UserDialogs& dialogs, const Clock& clock, bool& matchMode, QWidget* parent = nullptr);
 
     // The tab switch, run when the tab strip's selection changes.
     void OptionStrip_Click();

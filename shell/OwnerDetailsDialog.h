@@ -13,11 +13,11 @@ class QPushButton;
 
 namespace ostrel {
 
-class frmSettings : public QDialog {
+class OwnerDetailsDialog : public QDialog {
     Q_OBJECT
   public:
     // frame: its owner lines FooterLines[1..3] are shown and, on OK, replaced and saved to store.
-    frmSettings(FrameSettings& frame, const SettingsLocation& store, QWidget* parent = nullptr);
+    OwnerDetailsDialog(FrameSettings& frame, const SettingsLocation& store, QWidget* parent = nullptr);
 
     void Form_Load();
     void cmdOK_Click();

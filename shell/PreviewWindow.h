@@ -24,7 +24,7 @@ namespace ostrel {
 class UserDialogs;
 
 // Layout values are twips (1440 per inch), shown at the window's logical dpi.
-class prPreview : public QDialog, public PageList {
+class PreviewWindow : public QDialog, public PageList {
     Q_OBJECT
   public:
     static constexpr int kDesignWidth = 8535;  // client area at opening, twips
@@ -32,9 +32,9 @@ class prPreview : public QDialog, public PageList {
 
     // Draws with the context and renderers, reads the codes of the page list from pageCodes;
     // all four must outlive the window. Messages go through dialogs.
-    prPreview(ReportContext& context, const PageRenderers& renderers, const PageCodes& pageCodes,
+    PreviewWindow(ReportContext& context, const PageRenderers& renderers, const PageCodes& pageCodes,
               UserDialogs& dialogs, QWidget* parent = nullptr, PrinterOpener openPrinter = nullptr);
-    ~prPreview() override;
+    ~PreviewWindow() override;
 
     // The page list (ComboBox1). Making a row current draws its page.
     void Clear() override;

@@ -1,4 +1,4 @@
-#include "shell/TimeZones.h"
+#include "shell/TimeZonesEditor.h"
 
 #include <QLabel>
 
@@ -17,7 +17,7 @@ const QString kZone = QStringLiteral("Zone");
 
 }  // namespace
 
-TimeZones::TimeZones(ZoneEditorScope scope, QWidget* parent)
+TimeZonesEditor::TimeZonesEditor(ZoneEditorScope scope, QWidget* parent)
     : RecordEditor(scope.CountriesRs, scope.Dialogs, QStringLiteral("TimeZones"), parent),
       s_(std::move(scope)) {
     setWindowTitle(QStringLiteral("Time Zones"));
@@ -37,7 +37,7 @@ TimeZones::TimeZones(ZoneEditorScope scope, QWidget* parent)
     Form_Load();
 }
 
-void TimeZones::Form_Load() {
+void TimeZonesEditor::Form_Load() {
     Guarded([this] {
         loading_ = true;
         records_.SetIndex(kCountry);
@@ -51,33 +51,33 @@ void TimeZones::Form_Load() {
     loading_ = false;
 }
 
-bool TimeZones::OnRecord() const {
+bool TimeZonesEditor::OnRecord() const {
     return records_.HasCurrent();
 }
 
-void TimeZones::updateform() {
+void TimeZonesEditor::updateform() {
     if (!OnRecord()) return;
     txtCity->setText(records_.Text(kCountry));
     ShowFields(txtLongitude, SplitAngleText(records_.Text(kZone)));
 }
 
-void TimeZones::ClearFields() {
+void TimeZonesEditor::ClearFields() {
     txtCity->clear();
     txtLongitude[0]->clear();
     txtLongitude[1]->clear();
     txtLongitude[2]->setText(QStringLiteral("E"));
 }
 
-bool TimeZones::NothingTyped() const {
+bool TimeZonesEditor::NothingTyped() const {
     return txtCity->text().isEmpty() && txtLongitude[0]->text().isEmpty() &&
            txtLongitude[1]->text().isEmpty();
 }
 
-QString TimeZones::ZoneText() const {
+QString TimeZonesEditor::ZoneText() const {
     return ComposeAngleText(Fields(txtLongitude));
 }
 
-bool TimeZones::ZoneNeedsSave() {
+bool TimeZonesEditor::ZoneNeedsSave() {
     if (loading_) return false;
     if (adding_) {
         const std::optional<RecordBookmark> position = Remember();
@@ -96,11 +96,11 @@ bool TimeZones::ZoneNeedsSave() {
     return records_.Text(kCountry) != txtCity->text() || records_.Text(kZone) != ZoneText();
 }
 
-bool TimeZones::IsStartZone() const {
+bool TimeZonesEditor::IsStartZone() const {
     return OnRecord() && records_.Text(kCountry).compare(s_.StartZone, Qt::CaseInsensitive) == 0;
 }
 
-QString TimeZones::SaveProblem() const {
+QString TimeZonesEditor::SaveProblem() const {
     const QString name = txtCity->text();
     if (name.trimmed().isEmpty()) return QStringLiteral("Error:Please type the name of the zone!");
     if (!IsValidAngle(Fields(txtLongitude), kMaxMeridian))
@@ -111,7 +111,7 @@ QString TimeZones::SaveProblem() const {
     return QString();
 }
 
-void TimeZones::StoreRecord() {
+void TimeZonesEditor::StoreRecord() {
     if (adding_) {
         records_.AddNew();
     } else {
@@ -122,12 +122,12 @@ void TimeZones::StoreRecord() {
     records_.Update();
 }
 
-bool TimeZones::SeekSearchText(const QString& text) {
+bool TimeZonesEditor::SeekSearchText(const QString& text) {
     records_.Seek(QStringLiteral(">="), {text});
     return !records_.NoMatch() && OnRecord();
 }
 
-void TimeZones::cmdMove_Click(int index) {
+void TimeZonesEditor::cmdMove_Click(int index) {
     Guarded([this, index] {
         const std::optional<RecordBookmark> before = Remember();
         const SaveStep step = AskToSave();
@@ -156,7 +156,7 @@ void TimeZones::cmdMove_Click(int index) {
     });
 }
 
-void TimeZones::cmdDelete_Click() {
+void TimeZonesEditor::cmdDelete_Click() {
     Guarded([this] {
         // The boxes of a new zone show no stored row to delete.
         if (adding_ || !OnRecord()) return;
@@ -180,7 +180,7 @@ void TimeZones::cmdDelete_Click() {
     });
 }
 
-void TimeZones::txtLongitude_Change(int index) {
+void TimeZonesEditor::txtLongitude_Change(int index) {
     if (index == 2) KeepLetter(txtLongitude[2], QLatin1Char('E'), QLatin1Char('W'));
 }
 

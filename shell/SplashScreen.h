@@ -9,10 +9,10 @@ class QPushButton;
 
 namespace ostrel {
 
-class frmSplash : public ProgramBox {
+class SplashScreen : public ProgramBox {
     Q_OBJECT
   public:
-    explicit frmSplash(QWidget* parent = nullptr);
+    explicit SplashScreen(QWidget* parent = nullptr);
 
     void Form_Load();
     void Command1_Click();

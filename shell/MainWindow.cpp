@@ -1,4 +1,4 @@
-#include "shell/frmMain.h"
+#include "shell/MainWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -59,7 +59,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text) {
 
 }  // namespace
 
-frmMain::frmMain(UserDialogs& dialogs, const Clock& clock, bool& matchMode, QWidget* parent)
+MainWindow::MainWindow(UserDialogs& dialogs, const Clock& clock, bool& matchMode, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), clock_(clock), matchMode_(matchMode) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ostrel - New"));
@@ -89,11 +89,11 @@ frmMain::frmMain(UserDialogs& dialogs, const Clock& clock, bool& matchMode, QWid
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
 }
 
-QRect frmMain::twips(int left, int top, int width, int height) const {
+QRect MainWindow::twips(int left, int top, int width, int height) const {
     return TwipRect(left, top, width, height, dpi_);
 }
 
-void frmMain::buildWindow() {
+void MainWindow::buildWindow() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
@@ -149,7 +149,7 @@ void frmMain::buildWindow() {
     Image2->setGeometry(twips(6120, 5280, 2220, 1050));
 }
 
-void frmMain::buildBirthForm() {
+void MainWindow::buildBirthForm() {
     // The row captions were sized as 765 twips for a narrow bitmap font; today's fonts need more,
     // and the space up to the fields is free, so they reach across it.
     struct Row {
@@ -247,7 +247,7 @@ void frmMain::buildBirthForm() {
     Label13->setGeometry(twips(1560, 720, 420, 240));
 }
 
-void frmMain::buildOptions() {
+void MainWindow::buildOptions() {
     Label8 = Caption(Frame2, "Label8", "Ayanamsa");
     Label8->setGeometry(twips(120, 360, 930, 240));
     cmbAyanamsa = DropDownList(Frame2, QStringLiteral("cmbAyanamsa"));
@@ -269,7 +269,7 @@ void frmMain::buildOptions() {
     cmbLanguage->setGeometry(twips(3480, 360, 1140, 315));
 }
 
-void frmMain::buildMenus() {
+void MainWindow::buildMenus() {
     auto action = [](QMenu* menu, const char* name, const char* caption,
                      QKeySequence key = QKeySequence()) {
         QAction* a = menu->addAction(QString::fromLatin1(caption));
@@ -312,7 +312,7 @@ void frmMain::buildMenus() {
     Help = barItem("Help", "&Help");
 }
 
-void frmMain::fillLists() {
+void MainWindow::fillLists() {
     for (int p = 0; p < 2; ++p) {
         cmbSex[p]->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
         cmbSex[p]->setCurrentIndex(p);
@@ -328,7 +328,7 @@ void frmMain::fillLists() {
     cmbLanguage->addItems({QStringLiteral("Hindi"), QStringLiteral("English")});
 }
 
-void frmMain::chainTabOrder() {
+void MainWindow::chainTabOrder() {
     QList<QWidget*> order;
     for (int p = 0; p < 2; ++p)
         order << txtName[p] << cmbSex[p] << txtDOB[p] << txtTOB[p] << cmbZones[p] << cmbPlaces[p]
@@ -338,7 +338,7 @@ void frmMain::chainTabOrder() {
     for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-void frmMain::connectFields() {
+void MainWindow::connectFields() {
     for (int p = 0; p < 2; ++p) {
         for (QWidget* w : std::initializer_list<QWidget*>{txtName[p], txtDOB[p], txtTOB[p],
                                                           cmbSex[p], cmbZones[p], cmbPlaces[p]})
@@ -366,12 +366,12 @@ void frmMain::connectFields() {
     connect(OptionStrip, &QTabBar::currentChanged, this, [this] { OptionStrip_Click(); });
 }
 
-void frmMain::installEnterAsTab(QWidget* widget) {
+void MainWindow::installEnterAsTab(QWidget* widget) {
     enterAsTab_.insert(widget);
     widget->installEventFilter(this);
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && enterAsTab_.contains(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -383,7 +383,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::OptionStrip_Click() {
+void MainWindow::OptionStrip_Click() {
     const bool match = OptionStrip->currentIndex() == 1;
     matchMode_ = match;
     for (QWidget* w : std::initializer_list<QWidget*>{txtName[1], txtDOB[1], txtLatLong[1],
@@ -408,7 +408,7 @@ void frmMain::OptionStrip_Click() {
     }
 }
 
-void frmMain::selectOptionTab(int index) {
+void MainWindow::selectOptionTab(int index) {
     {
         const QSignalBlocker blocker(OptionStrip);
         OptionStrip->setCurrentIndex(index);
@@ -416,13 +416,13 @@ void frmMain::selectOptionTab(int index) {
     OptionStrip_Click();
 }
 
-void frmMain::returnFocus(QWidget* field) {
+void MainWindow::returnFocus(QWidget* field) {
     restoringFocus_ = true;
     field->setFocus(Qt::OtherFocusReason);
     restoringFocus_ = false;
 }
 
-void frmMain::txtDOB_LostFocus(int person) {
+void MainWindow::txtDOB_LostFocus(int person) {
     EntryLineEdit* field = txtDOB[person];
     const std::optional<QDate> date = ParseDateText(field->text(), locale());
     if (!date) {
@@ -435,7 +435,7 @@ void frmMain::txtDOB_LostFocus(int person) {
     resetYoginiStart(*date);
 }
 
-void frmMain::txtTOB_LostFocus(int person) {
+void MainWindow::txtTOB_LostFocus(int person) {
     EntryLineEdit* field = txtTOB[person];
     const std::optional<QTime> time = ParseTimeText(field->text(), locale());
     if (!time) {
@@ -447,28 +447,28 @@ void frmMain::txtTOB_LostFocus(int person) {
     field->setText(TimeFieldText(*time));
 }
 
-void frmMain::txtVFrom_LostFocus() {
+void MainWindow::txtVFrom_LostFocus() {
     if (LeadingNumber(txtVFrom->text()) > 1900) return;
     txtVFrom->setText(QString::number(clock_.Today().year()));
 }
 
-void frmMain::txtVYears_LostFocus() {
+void MainWindow::txtVYears_LostFocus() {
     if (LeadingNumber(txtVYears->text()) >= 1) return;
     txtVYears->setText(QStringLiteral("1"));
 }
 
-void frmMain::txtYoginiFrom_LostFocus() {
+void MainWindow::txtYoginiFrom_LostFocus() {
     const std::optional<QDate> date = ParseDateText(txtYoginiFrom->text(), locale());
     txtYoginiFrom->setText(date ? DateFieldText(*date) : ShortDateText(clock_.Today(), locale()));
 }
 
-void frmMain::resetYoginiStart(QDate birthDate) {
+void MainWindow::resetYoginiStart(QDate birthDate) {
     const QDate today = clock_.Today();
     txtYoginiFrom->setText(today.daysTo(birthDate) > 1095 ? DateFieldText(birthDate)
                                                           : DateFieldText(today.addDays(-1095)));
 }
 
-void frmMain::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (centred_) return;
     centred_ = true;
@@ -480,7 +480,7 @@ void frmMain::showEvent(QShowEvent* event) {
     }
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     bool cancel = false;
     if (onUnload) onUnload(cancel);
     if (cancel)

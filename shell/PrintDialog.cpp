@@ -1,4 +1,4 @@
-#include "frmOptions.h"
+#include "PrintDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -103,7 +103,7 @@ Widget* Placed(Widget* widget, const char* name, const QRect& place) {
 
 }  // namespace
 
-frmOptions::frmOptions(PrintDialogScope scope, QWidget* parent)
+PrintDialog::PrintDialog(PrintDialogScope scope, QWidget* parent)
     : QDialog(parent), s_(std::move(scope)) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Print..."));
@@ -169,9 +169,9 @@ frmOptions::frmOptions(PrintDialogScope scope, QWidget* parent)
     Form_Load();
 }
 
-frmOptions::~frmOptions() = default;
+PrintDialog::~PrintDialog() = default;
 
-void frmOptions::BuildPageTab() {
+void PrintDialog::BuildPageTab() {
     frmPages = Placed(new QGroupBox(QStringLiteral(" Page Selection && Modules "), this),
                       "frmPages", Twips(480, 720, 6975, 3375));
     ListBox1 = Placed(new QListWidget(frmPages), "ListBox1", Twips(240, 360, 6525, 1635));
@@ -211,7 +211,7 @@ void frmOptions::BuildPageTab() {
     for (int i = 0; i < 3; ++i) mnuSelection[i] = pageSelection->addAction(selection[i]);
 }
 
-void frmOptions::BuildPaperTab() {
+void PrintDialog::BuildPaperTab() {
     frmPageSetup = Placed(new QGroupBox(QStringLiteral(" Paper Settings "), this), "frmPageSetup",
                           Twips(480, 720, 6975, 4695));
 
@@ -257,7 +257,7 @@ void frmOptions::BuildPaperTab() {
     mnuDelete = subMenu->addAction(QStringLiteral("&Delete"));
 }
 
-void frmOptions::BuildButtons() {
+void PrintDialog::BuildButtons() {
     Frame1 = Placed(new QGroupBox(QStringLiteral(" &Paper Type "), this), "Frame1",
                     Twips(240, 5760, 3495, 855));
     const char* captions[] = {"&Pre-Printed", "&A4", "&Printer Default"};
@@ -279,7 +279,7 @@ void frmOptions::BuildButtons() {
     cmdCancel->setToolTip(QStringLiteral("Click here to cancel"));
 }
 
-void frmOptions::Form_Load() {
+void PrintDialog::Form_Load() {
     const PageGeometry& g = s_.Context.Geometry;
     LoadModules();
     s_.Context.Frame.BorderFile =
@@ -296,26 +296,26 @@ void frmOptions::Form_Load() {
         PaperType[g.PaperTypeIndex]->setChecked(true);
 }
 
-void frmOptions::Clear() {
+void PrintDialog::Clear() {
     ListBox1->clear();
 }
 
-void frmOptions::AddRow(const QString& title) {
+void PrintDialog::AddRow(const QString& title) {
     const QSignalBlocker quiet(ListBox1);
     auto* item = new QListWidgetItem(title, ListBox1);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
 }
 
-int frmOptions::RowCount() const {
+int PrintDialog::RowCount() const {
     return ListBox1->count();
 }
 
-void frmOptions::MarkRowSelected(int row) {
+void PrintDialog::MarkRowSelected(int row) {
     SetRowSelected(row, true);
 }
 
-void frmOptions::MakeRowCurrent(int row) {
+void PrintDialog::MakeRowCurrent(int row) {
     {
         const QSignalBlocker quiet(ListBox1);
         ListBox1->setCurrentRow(row);
@@ -323,22 +323,22 @@ void frmOptions::MakeRowCurrent(int row) {
     ListBox1_Click();
 }
 
-bool frmOptions::RowSelected(int row) const {
+bool PrintDialog::RowSelected(int row) const {
     const QListWidgetItem* item = ListBox1->item(row);
     return item && item->checkState() == Qt::Checked;
 }
 
-void frmOptions::SetRowSelected(int row, bool selected) {
+void PrintDialog::SetRowSelected(int row, bool selected) {
     if (QListWidgetItem* item = ListBox1->item(row)) {
         item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
     }
 }
 
-int frmOptions::CurrentRow() const {
+int PrintDialog::CurrentRow() const {
     return ListBox1->currentRow();
 }
 
-void frmOptions::TabStrip1_Click() {
+void PrintDialog::TabStrip1_Click() {
     const bool pages = TabStrip1->currentIndex() == 0;
     for (QWidget* frame : {static_cast<QWidget*>(frmModules), static_cast<QWidget*>(frmPages)}) {
         frame->setEnabled(pages);
@@ -348,7 +348,7 @@ void frmOptions::TabStrip1_Click() {
     frmPageSetup->setEnabled(!pages);
 }
 
-void frmOptions::ListBox1_Click() {
+void PrintDialog::ListBox1_Click() {
     QStringList titles;
     for (int row = 0; row < ListBox1->count(); ++row) {
         if (RowSelected(row)) titles << ListBox1->item(row)->text();
@@ -356,11 +356,11 @@ void frmOptions::ListBox1_Click() {
     selectedPages->setPlainText(titles.join(QStringLiteral(", ")));
 }
 
-void frmOptions::ListBox1_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
+void PrintDialog::ListBox1_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
     if (button == Qt::RightButton) pageSelection->popup(globalPos);
 }
 
-void frmOptions::mnuSelection_Click(int index) {
+void PrintDialog::mnuSelection_Click(int index) {
     const int remembered = ListBox1->currentRow();
     {
         const QSignalBlocker quiet(ListBox1);
@@ -371,22 +371,22 @@ void frmOptions::mnuSelection_Click(int index) {
     MakeRowCurrent(remembered);
 }
 
-void frmOptions::txtFooterTop_LostFocus() {
+void PrintDialog::txtFooterTop_LostFocus() {
     const double inches = LeadingNumber(txtFooterTop->text());
     if (inches < kFooterTopLowest || inches > kFooterTopHighest) {
         txtFooterTop->setText(QStringLiteral("10.21"));
     }
 }
 
-void frmOptions::txtLMargin_LostFocus() {
+void PrintDialog::txtLMargin_LostFocus() {
     KeepMarginInRange(*txtLMargin, s_.Context.Geometry.LeftMarginTw);
 }
 
-void frmOptions::txtTMargin_LostFocus() {
+void PrintDialog::txtTMargin_LostFocus() {
     KeepMarginInRange(*txtTMargin, s_.Context.Geometry.TopMarginTw);
 }
 
-void frmOptions::cmdOK_Click() {
+void PrintDialog::cmdOK_Click() {
     ReportContext& c = s_.Context;
     PageGeometry& g = c.Geometry;
     for (int i = 0; i < 3; ++i) {
@@ -443,7 +443,7 @@ void frmOptions::cmdOK_Click() {
     accept();
 }
 
-void frmOptions::PrintRow(DrawingSurface& printer, const QString& code) {
+void PrintDialog::PrintRow(DrawingSurface& printer, const QString& code) {
     ReportContext& c = s_.Context;
     const QStringList pages = RowPages(code);
     const auto printPages = [&] {
@@ -469,30 +469,30 @@ void frmOptions::PrintRow(DrawingSurface& printer, const QString& code) {
     }
 }
 
-void frmOptions::cmdCancel_Click() {
+void PrintDialog::cmdCancel_Click() {
     reject();
 }
 
-QString frmOptions::ModuleFile() const {
+QString PrintDialog::ModuleFile() const {
     return PageModuleFilePath(s_.ProgramDir, s_.Context.MatchMode);
 }
 
-QString frmOptions::BorderFilePath() const {
+QString PrintDialog::BorderFilePath() const {
     return BorderListFilePath(s_.ProgramDir);
 }
 
-int frmOptions::ChosenRow(const QListWidget* list) {
+int PrintDialog::ChosenRow(const QListWidget* list) {
     const QListWidgetItem* item = list->currentItem();
     // A list that takes the focus makes its first row current without choosing it.
     return item && item->isSelected() ? list->row(item) : -1;
 }
 
-void frmOptions::ShowMessage(const QString& text) {
+void PrintDialog::ShowMessage(const QString& text) {
     s_.Dialogs.Message(QString::fromLatin1(kProgramTitle), text, MessageButtons::Ok,
                        MessageIcon::None);
 }
 
-void frmOptions::TellFileError(const QString& path, const QString& why, bool reading) {
+void PrintDialog::TellFileError(const QString& path, const QString& why, bool reading) {
     const QString what = reading ? QStringLiteral("%1 could not be read: %2")
                                  : QStringLiteral("%1 could not be written: %2");
     s_.Dialogs.Message(QString::fromLatin1(kProgramTitle),
@@ -500,7 +500,7 @@ void frmOptions::TellFileError(const QString& path, const QString& why, bool rea
                        MessageIcon::Exclamation);
 }
 
-void frmOptions::LoadModules() {
+void PrintDialog::LoadModules() {
     const QString path = ModuleFile();
     const PageModulesRead read = ReadPageModules(path);
     if (!read.Error.isEmpty()) TellFileError(path, read.Error, true);
@@ -508,7 +508,7 @@ void frmOptions::LoadModules() {
     for (const PageModule& m : read.Modules) moduleList->addItem(m.Name);
 }
 
-void frmOptions::cmdSaveSettings_Click() {
+void PrintDialog::cmdSaveSettings_Click() {
     const std::optional<QString> typed = s_.Dialogs.InputBox(
         QStringLiteral("Save Module..."), QStringLiteral("Enter Module Name..."));
     if (!typed || typed->isEmpty()) return;
@@ -531,7 +531,7 @@ void frmOptions::cmdSaveSettings_Click() {
     moduleList->addItem(added.Name);
 }
 
-void frmOptions::moduleList_Click() {
+void PrintDialog::moduleList_Click() {
     const int row = ChosenRow(moduleList);
     if (row < 0) return;
     const QString path = ModuleFile();
@@ -550,14 +550,14 @@ void frmOptions::moduleList_Click() {
     MakeRowCurrent(0);
 }
 
-void frmOptions::moduleList_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
+void PrintDialog::moduleList_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
     if (button != Qt::RightButton || ChosenRow(moduleList) < 0) return;
     mnuRename->setVisible(true);
     mnuRename->setEnabled(true);
     subMenu->popup(globalPos);
 }
 
-bool frmOptions::RewriteModule(int row, const std::optional<QString>& newName) {
+bool PrintDialog::RewriteModule(int row, const std::optional<QString>& newName) {
     const QString path = ModuleFile();
     PageModulesRead read = ReadPageModules(path);
     if (!read.Error.isEmpty()) {
@@ -577,7 +577,7 @@ bool frmOptions::RewriteModule(int row, const std::optional<QString>& newName) {
     return true;
 }
 
-void frmOptions::mnuRename_Click() {
+void PrintDialog::mnuRename_Click() {
     const int row = ChosenRow(moduleList);
     if (row < 0) return;
     const std::optional<QString> typed =
@@ -591,7 +591,7 @@ void frmOptions::mnuRename_Click() {
     if (RewriteModule(row, name)) moduleList->item(row)->setText(name);
 }
 
-void frmOptions::mnuDelete_Click() {
+void PrintDialog::mnuDelete_Click() {
     if (TabStrip1->currentIndex() == kPaperSettingsTab) {
         const int row = ChosenRow(BorderList);
         if (row < 0) return;
@@ -617,7 +617,7 @@ void frmOptions::mnuDelete_Click() {
     moduleList->clearSelection();
 }
 
-void frmOptions::LoadBorders() {
+void PrintDialog::LoadBorders() {
     const QString path = BorderFilePath();
     const BorderListLoad load = LoadBorderList(
         path, QString::fromStdString(s_.Context.Frame.BorderFile), BorderPictureExists);
@@ -631,7 +631,7 @@ void frmOptions::LoadBorders() {
     if (load.Chosen >= 0) BorderList->setCurrentRow(load.Chosen);
 }
 
-void frmOptions::BorderList_Click() {
+void PrintDialog::BorderList_Click() {
     const int row = ChosenRow(BorderList);
     if (row < 0) return;
     BorderPictureCache picture;
@@ -645,7 +645,7 @@ void frmOptions::BorderList_Click() {
         natural.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
-void frmOptions::BorderList_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
+void PrintDialog::BorderList_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
     if (ChosenRow(BorderList) < 0) return;
     BorderList->setFocus(Qt::MouseFocusReason);
     if (button != Qt::RightButton) return;
@@ -653,7 +653,7 @@ void frmOptions::BorderList_MouseDown(Qt::MouseButton button, const QPoint& glob
     subMenu->popup(globalPos);
 }
 
-void frmOptions::Command1_Click() {
+void PrintDialog::Command1_Click() {
     const QString file = s_.Dialogs.OpenFileName(
         QStringLiteral("Select Border/Background File..."), QString(),
         QStringLiteral("Supported Graphics Files (*.jpg *.bmp *.jpeg *.gif *.wmf)"));
@@ -681,7 +681,7 @@ void frmOptions::Command1_Click() {
     }
 }
 
-bool frmOptions::ReWriteModuleList() {
+bool PrintDialog::ReWriteModuleList() {
     QStringList paths;
     for (int row = 0; row < BorderList->count(); ++row) paths << BorderList->item(row)->text();
     const QString path = BorderFilePath();
@@ -692,7 +692,7 @@ bool frmOptions::ReWriteModuleList() {
     return true;
 }
 
-void frmOptions::keyPressEvent(QKeyEvent* event) {
+void PrintDialog::keyPressEvent(QKeyEvent* event) {
     // Esc prints, as the print button does: it is the cancel button as well.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         cmdOK_Click();
@@ -701,7 +701,7 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
+bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->globalPosition().toPoint();
@@ -735,15 +735,15 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QRect frmOptions::Twips(int left, int top, int width, int height) const {
+QRect PrintDialog::Twips(int left, int top, int width, int height) const {
     return TwipRect(left, top, width, height, dpi_);
 }
 
-QString frmOptions::ReadSetting(const QString& key, const QString& fallback) const {
+QString PrintDialog::ReadSetting(const QString& key, const QString& fallback) const {
     return s_.Settings.Read ? s_.Settings.Read(key, fallback) : fallback;
 }
 
-void frmOptions::SaveSetting(const QString& key, const QString& value) const {
+void PrintDialog::SaveSetting(const QString& key, const QString& value) const {
     if (s_.Settings.Save) s_.Settings.Save(key, value);
 }
 

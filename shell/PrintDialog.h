@@ -56,7 +56,7 @@ struct PrintDialogScope {
 // Layout values are twips (1440 per inch), shown at the window's logical dpi. The page modules
 // of the current mode and the border list are read from the program folder when it loads; a
 // change to either is written at once.
-class frmOptions : public QDialog, public PageList {
+class PrintDialog : public QDialog, public PageList {
     Q_OBJECT
   public:
     static constexpr int kDesignWidth = 7935;  // client area, twips
@@ -64,8 +64,8 @@ class frmOptions : public QDialog, public PageList {
 
     // Loads the dialog: margins, footer top, border flag and paper type from the program state
     // and the settings.
-    explicit frmOptions(PrintDialogScope scope, QWidget* parent = nullptr);
-    ~frmOptions() override;
+    explicit PrintDialog(PrintDialogScope scope, QWidget* parent = nullptr);
+    ~PrintDialog() override;
 
     // The page list (ListBox1): a ticked row is selected for printing.
     void Clear() override;

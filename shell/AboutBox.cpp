@@ -1,4 +1,4 @@
-#include "shell/frmAbout.h"
+#include "shell/AboutBox.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,7 +10,7 @@
 
 namespace ostrel {
 
-frmAbout::frmAbout(QWidget* parent) : ProgramBox(7395, 4710, 2760, parent) {
+AboutBox::AboutBox(QWidget* parent) : ProgramBox(7395, 4710, 2760, parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -33,12 +33,12 @@ frmAbout::frmAbout(QWidget* parent) : ProgramBox(7395, 4710, 2760, parent) {
     Form_Load();
 }
 
-void frmAbout::Form_Load() {
+void AboutBox::Form_Load() {
     lblVersion->setText(VersionLine());
     setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProgramTitle));
 }
 
-void frmAbout::Command1_Click() {
+void AboutBox::Command1_Click() {
     accept();
 }
 

@@ -1,4 +1,4 @@
-#include "shell/frmSettings.h"
+#include "shell/OwnerDetailsDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +16,7 @@ constexpr int kClientHeight = 1650;
 
 }  // namespace
 
-frmSettings::frmSettings(FrameSettings& frame, const SettingsLocation& store, QWidget* parent)
+OwnerDetailsDialog::OwnerDetailsDialog(FrameSettings& frame, const SettingsLocation& store, QWidget* parent)
     : QDialog(parent), frame_(frame), store_(store) {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Registered to.."));
@@ -74,13 +74,13 @@ frmSettings::frmSettings(FrameSettings& frame, const SettingsLocation& store, QW
     Form_Load();
 }
 
-void frmSettings::Form_Load() {
+void OwnerDetailsDialog::Form_Load() {
     txtName->setText(QString::fromStdString(frame_.FooterLines[1]));
     txtAddr->setText(QString::fromStdString(frame_.FooterLines[2]));
     txtPhones->setText(QString::fromStdString(frame_.FooterLines[3]));
 }
 
-void frmSettings::cmdOK_Click() {
+void OwnerDetailsDialog::cmdOK_Click() {
     frame_.FooterLines[1] = txtName->text().toStdString();
     frame_.FooterLines[2] = txtAddr->text().toStdString();
     frame_.FooterLines[3] = txtPhones->text().toStdString();
@@ -90,7 +90,7 @@ void frmSettings::cmdOK_Click() {
     accept();
 }
 
-void frmSettings::cmdCancel_Click() {
+void OwnerDetailsDialog::cmdCancel_Click() {
     reject();
 }
 

@@ -10,14 +10,14 @@
 
 namespace ostrel {
 
-class frmPlaces : public RecordEditor {
+class PlacesEditor : public RecordEditor {
     Q_OBJECT
   public:
     static constexpr int kClientWidth = 5175;  // twips
     static constexpr int kClientHeight = 2505;
 
     // Both recordsets must outlive the editor; messages go through dialogs.
-    frmPlaces(TableRecordset& placesRs, TableRecordset& countriesRs, UserDialogs& dialogs,
+    PlacesEditor(TableRecordset& placesRs, TableRecordset& countriesRs, UserDialogs& dialogs,
               QWidget* parent = nullptr);
 
     // Puts the recordset on the zone's first place, or starts adding when it has none.

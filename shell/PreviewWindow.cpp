@@ -1,4 +1,4 @@
-#include "prPreview.h"
+#include "PreviewWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -67,7 +67,7 @@ class PreviewPicture : public QWidget {
     double pixelRatio_;  // image pixels per widget pixel
 };
 
-prPreview::prPreview(ReportContext& context, const PageRenderers& renderers,
+PreviewWindow::PreviewWindow(ReportContext& context, const PageRenderers& renderers,
                      const PageCodes& pageCodes, UserDialogs& dialogs, QWidget* parent,
                      PrinterOpener openPrinter)
     : QDialog(parent),
@@ -150,43 +150,43 @@ prPreview::prPreview(ReportContext& context, const PageRenderers& renderers,
     Form_Resize();
 }
 
-prPreview::~prPreview() = default;
+PreviewWindow::~PreviewWindow() = default;
 
-void prPreview::Clear() {
+void PreviewWindow::Clear() {
     ComboBox1->clear();
 }
 
-void prPreview::AddRow(const QString& title) {
+void PreviewWindow::AddRow(const QString& title) {
     ComboBox1->addItem(title);
 }
 
-int prPreview::RowCount() const {
+int PreviewWindow::RowCount() const {
     return ComboBox1->count();
 }
 
-void prPreview::MakeRowCurrent(int row) {
+void PreviewWindow::MakeRowCurrent(int row) {
     ComboBox1->setCurrentIndex(row);
     ComboBox1_Click();
 }
 
-void prPreview::ClearYears() {
+void PreviewWindow::ClearYears() {
     ComboBox2->clear();
 }
 
-void prPreview::AddYear(const QString& year) {
+void PreviewWindow::AddYear(const QString& year) {
     ComboBox2->addItem(year);
 }
 
-int prPreview::YearCount() const {
+int PreviewWindow::YearCount() const {
     return ComboBox2->count();
 }
 
-void prPreview::MakeYearCurrent(int index) {
+void PreviewWindow::MakeYearCurrent(int index) {
     ComboBox2->setCurrentIndex(index);
     ComboBox2_Click();
 }
 
-void prPreview::ComboBox1_Change() {
+void PreviewWindow::ComboBox1_Change() {
     surface_.Clear();
     const QString code = ChosenCode();
     if (!code.isEmpty()) {
@@ -195,17 +195,17 @@ void prPreview::ComboBox1_Change() {
     PreviewPic->update();
 }
 
-void prPreview::ComboBox1_Click() {
+void PreviewWindow::ComboBox1_Click() {
     ComboBox1_Change();
 }
 
-void prPreview::ComboBox2_Click() {
+void PreviewWindow::ComboBox2_Click() {
     if (ComboBox2->currentIndex() < 0) return;
     context_.Run.VarshphalYear = ToInt16(LeadingNumber(ComboBox2->currentText()));
     ComboBox1_Change();
 }
 
-void prPreview::cmdPrint_Click() {
+void PreviewWindow::cmdPrint_Click() {
     const QString code = ChosenCode();
     if (code.isEmpty()) return;
     std::unique_ptr<DrawingSurface> printer = openPrinter_();
@@ -222,21 +222,21 @@ void prPreview::cmdPrint_Click() {
     });
 }
 
-void prPreview::cmdClose_Click() {
+void PreviewWindow::cmdClose_Click() {
     reject();
 }
 
-void prPreview::HScroll1_Change() {
+void PreviewWindow::HScroll1_Change() {
     picLeft_ = -HScroll1->value();
     PreviewPic->move(Px(picLeft_), Px(picTop_));
 }
 
-void prPreview::VScroll1_Change() {
+void PreviewWindow::VScroll1_Change() {
     picTop_ = -VScroll1->value();
     PreviewPic->move(Px(picLeft_), Px(picTop_));
 }
 
-void prPreview::Form_Resize() {
+void PreviewWindow::Form_Resize() {
     ComboBox2->setEnabled(!context_.MatchMode);
 
     const double width = Tw(this->width());
@@ -277,12 +277,12 @@ void prPreview::Form_Resize() {
     }
 }
 
-void prPreview::resizeEvent(QResizeEvent* event) {
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     Form_Resize();
 }
 
-bool prPreview::eventFilter(QObject* watched, QEvent* event) {
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     // The wheel over the page scrolls it, as the vertical bar would.
     if (event->type() == QEvent::Wheel && (watched == PreviewPic || watched == PreviewPic1)) {
         if (VScroll1->isEnabled()) QCoreApplication::sendEvent(VScroll1, event);
@@ -291,7 +291,7 @@ bool prPreview::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void prPreview::PlaceOptions() {
+void PreviewWindow::PlaceOptions() {
     // The design places suit a small system font. Wider texts take their room from the page
     // combo, so that the frame, the buttons and the picture stay where the layout puts them.
     constexpr double kTop = 360;
@@ -315,28 +315,28 @@ void prPreview::PlaceOptions() {
     buttonWidth_ = std::max<double>(kButtonWidth, Tw(cmdPrint->sizeHint().width()));
 }
 
-int prPreview::Px(double twips) const {
+int PreviewWindow::Px(double twips) const {
     return TwipsToPixels(twips, dpi_);
 }
 
-double prPreview::Tw(int pixels) const {
+double PreviewWindow::Tw(int pixels) const {
     return pixels * kTwipsPerInch / dpi_;
 }
 
-void prPreview::Place(QWidget* widget, double left, double top, double width, double height) const {
+void PreviewWindow::Place(QWidget* widget, double left, double top, double width, double height) const {
     const int x0 = Px(left);
     const int y0 = Px(top);
     widget->setGeometry(x0, y0, std::max(0, Px(left + std::max(0.0, width)) - x0),
                         std::max(0, Px(top + std::max(0.0, height)) - y0));
 }
 
-QString prPreview::ChosenCode() const {
+QString PreviewWindow::ChosenCode() const {
     const int row = ComboBox1->currentIndex();
     if (row < 0 || row >= kPageCodeCells) return QString();
     return pageCodes_[static_cast<size_t>(row)];
 }
 
-void prPreview::Guarded(const std::function<void()>& draw) {
+void PreviewWindow::Guarded(const std::function<void()>& draw) {
     try {
         draw();
     } catch (const std::exception& e) {

@@ -16,14 +16,14 @@ struct ZoneEditorScope {
     QString StartZone;  // the zone start-up seeks: never deleted or renamed
 };
 
-class TimeZones : public RecordEditor {
+class TimeZonesEditor : public RecordEditor {
     Q_OBJECT
   public:
     static constexpr int kClientWidth = 5175;  // twips
     static constexpr int kClientHeight = 2190;
 
     // Everything in the scope must outlive the editor.
-    explicit TimeZones(ZoneEditorScope scope, QWidget* parent = nullptr);
+    explicit TimeZonesEditor(ZoneEditorScope scope, QWidget* parent = nullptr);
 
     // Puts the recordset on its index "Country" and shows the first row.
     void Form_Load();

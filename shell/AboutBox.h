@@ -8,10 +8,10 @@ class QPushButton;
 
 namespace ostrel {
 
-class frmAbout : public ProgramBox {
+class AboutBox : public ProgramBox {
     Q_OBJECT
   public:
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     void Form_Load();
     void Command1_Click();

@@ -1,4 +1,4 @@
-#include "shell/frmPlaces.h"
+#include "shell/PlacesEditor.h"
 
 #include <QLabel>
 
@@ -20,7 +20,7 @@ const QString kLongitude = QStringLiteral("Longitude");
 
 }  // namespace
 
-frmPlaces::frmPlaces(TableRecordset& placesRs, TableRecordset& countriesRs, UserDialogs& dialogs,
+PlacesEditor::PlacesEditor(TableRecordset& placesRs, TableRecordset& countriesRs, UserDialogs& dialogs,
                      QWidget* parent)
     : RecordEditor(placesRs, dialogs, QStringLiteral("frmPlaces"), parent),
       countries_(countriesRs) {
@@ -47,7 +47,7 @@ frmPlaces::frmPlaces(TableRecordset& placesRs, TableRecordset& countriesRs, User
     Form_Load();
 }
 
-void frmPlaces::Form_Load() {
+void PlacesEditor::Form_Load() {
     Guarded([this] {
         loading_ = true;
         if (countries_.HasCurrent()) {
@@ -65,16 +65,16 @@ void frmPlaces::Form_Load() {
     loading_ = false;
 }
 
-bool frmPlaces::OnRecord() const {
+bool PlacesEditor::OnRecord() const {
     return zoneId_ && records_.HasCurrent() && records_.Value(kCountryId).toLongLong() == *zoneId_;
 }
 
-void frmPlaces::SeekFirstOfZone() {
+void PlacesEditor::SeekFirstOfZone() {
     if (!zoneId_) return;
     records_.Seek(QStringLiteral(">="), {*zoneId_, QString()});
 }
 
-void frmPlaces::SeekLastOfZone() {
+void PlacesEditor::SeekLastOfZone() {
     if (!zoneId_) return;
     // The record before the next zone's first one (or the table's last record): the zone's
     // last place when it has any. One seek instead of a walk through the zone.
@@ -82,14 +82,14 @@ void frmPlaces::SeekLastOfZone() {
     records_.MovePrevious();
 }
 
-void frmPlaces::updateform() {
+void PlacesEditor::updateform() {
     if (!OnRecord()) return;
     txtCity->setText(records_.Text(kPlaceName));
     ShowFields(txtLatitude, SplitAngleText(records_.Text(kLatitude)));
     ShowFields(txtLongitude, SplitAngleText(records_.Text(kLongitude)));
 }
 
-void frmPlaces::ClearFields() {
+void PlacesEditor::ClearFields() {
     txtCity->clear();
     for (int i = 0; i < 2; ++i) {
         txtLatitude[i]->clear();
@@ -99,21 +99,21 @@ void frmPlaces::ClearFields() {
     txtLongitude[2]->setText(QStringLiteral("E"));
 }
 
-bool frmPlaces::NothingTyped() const {
+bool PlacesEditor::NothingTyped() const {
     return txtCity->text().isEmpty() && txtLatitude[0]->text().isEmpty() &&
            txtLatitude[1]->text().isEmpty() && txtLongitude[0]->text().isEmpty() &&
            txtLongitude[1]->text().isEmpty();
 }
 
-QString frmPlaces::LatitudeText() const {
+QString PlacesEditor::LatitudeText() const {
     return ComposeAngleText(Fields(txtLatitude));
 }
 
-QString frmPlaces::LongitudeText() const {
+QString PlacesEditor::LongitudeText() const {
     return ComposeAngleText(Fields(txtLongitude));
 }
 
-bool frmPlaces::PlaceNeedsSave() {
+bool PlacesEditor::PlaceNeedsSave() {
     if (loading_) return false;
     if (adding_) {
         const QString lat = txtLatitude[2]->text();
@@ -128,7 +128,7 @@ bool frmPlaces::PlaceNeedsSave() {
            records_.Text(kLongitude) != LongitudeText();
 }
 
-QString frmPlaces::SaveProblem() const {
+QString PlacesEditor::SaveProblem() const {
     if (!zoneId_) return QStringLiteral("Error:No time zone is chosen for the place!");
     if (txtCity->text().trimmed().isEmpty())
         return QStringLiteral("Error:Please type the name of the place!");
@@ -139,7 +139,7 @@ QString frmPlaces::SaveProblem() const {
     return QString();
 }
 
-void frmPlaces::StoreRecord() {
+void PlacesEditor::StoreRecord() {
     if (adding_) {
         records_.AddNew();
     } else {
@@ -152,13 +152,13 @@ void frmPlaces::StoreRecord() {
     records_.Update();
 }
 
-bool frmPlaces::SeekSearchText(const QString& text) {
+bool PlacesEditor::SeekSearchText(const QString& text) {
     if (!zoneId_) return false;
     records_.Seek(QStringLiteral(">="), {*zoneId_, text});
     return !records_.NoMatch() && OnRecord();
 }
 
-void frmPlaces::cmdMove_Click(int index) {
+void PlacesEditor::cmdMove_Click(int index) {
     Guarded([this, index] {
         const SaveStep step = AskToSave();
         if (step == SaveStep::Stop) return;
@@ -187,7 +187,7 @@ void frmPlaces::cmdMove_Click(int index) {
     });
 }
 
-void frmPlaces::cmdDelete_Click() {
+void PlacesEditor::cmdDelete_Click() {
     Guarded([this] {
         // The boxes of a new place show no stored record to delete.
         if (adding_ || !OnRecord()) return;
@@ -206,11 +206,11 @@ void frmPlaces::cmdDelete_Click() {
     });
 }
 
-void frmPlaces::txtLatitude_Change(int index) {
+void PlacesEditor::txtLatitude_Change(int index) {
     if (index == 2) KeepLetter(txtLatitude[2], QLatin1Char('N'), QLatin1Char('S'));
 }
 
-void frmPlaces::txtLongitude_Change(int index) {
+void PlacesEditor::txtLongitude_Change(int index) {
     if (index == 2) KeepLetter(txtLongitude[2], QLatin1Char('E'), QLatin1Char('W'));
 }
 
