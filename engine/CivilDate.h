@@ -1,6 +1,7 @@
 // Proleptic Gregorian calendar dates.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace ostrel {
@@ -9,7 +10,8 @@ struct CivilDate {
     int32_t Year = 2000;
     int16_t Month = 1;  // 1..12
     int16_t Day = 1;    // 1..31
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+    // Calendar order: year, then month, then day.
+    friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 
 bool IsLeapYear(int32_t year);

@@ -29,4 +29,12 @@ bool IsRetrograde(double now, double hourLater) {
     return step < 0;
 }
 
+NakshatraPada NakshatraOfLongitude(double longitude) {
+    const double part = longitude * 3 / 40;
+    NakshatraPada n;
+    n.Nakshatra = std::clamp(static_cast<int>(std::floor(part + 1)), 1, 27);
+    n.Pada = static_cast<int>(std::floor(Frac(part) * 4 + 1));
+    return n;
+}
+
 }  // namespace ostrel

@@ -13,4 +13,12 @@ int SignOfLongitude(double longitude);
 // round, so that a body crossing 0 degrees of Mesh keeps its true direction.
 bool IsRetrograde(double now, double hourLater);
 
+// The nakshatra 1..27 (13 degrees 20 minutes each, from Ashvini) of a longitude in [0, 360) and
+// its pada 1..4; a value outside the circle is held to the first or last nakshatra.
+struct NakshatraPada {
+    int Nakshatra = 1;
+    int Pada = 1;
+};
+NakshatraPada NakshatraOfLongitude(double longitude);
+
 }  // namespace ostrel

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ChartEngine.h"
+#include "engine/Longitudes.h"
 
 namespace ostrel {
 namespace {
@@ -52,9 +53,7 @@ PanchangValues ComputePanchang(const ChartState& chart) {
     const double sun = chart.PlanetLongitudes[kSun];
     const double moon = chart.PlanetLongitudes[kMoon];
 
-    const double nakshatraPart = moon * 3 / 40;
-    const int nakshatraIndex = static_cast<int>(std::floor(nakshatraPart));
-    const int pada = static_cast<int>(std::floor(Frac(nakshatraPart) * 4 + 1));
+    const NakshatraPada nakshatra = NakshatraOfLongitude(moon);
 
     // 0 and 27 both stand for the first yoga.
     int yoga = static_cast<int>(std::floor((moon + sun) * 3 / 40));
@@ -67,8 +66,8 @@ PanchangValues ComputePanchang(const ChartState& chart) {
 
     PanchangValues values{};
     values[1] = static_cast<int16_t>(tithi);
-    values[2] = static_cast<int16_t>(pada);
-    values[3] = static_cast<int16_t>(nakshatraIndex + 1);
+    values[2] = static_cast<int16_t>(nakshatra.Pada);
+    values[3] = static_cast<int16_t>(nakshatra.Nakshatra);
     values[4] = static_cast<int16_t>(yoga);
     values[5] = static_cast<int16_t>(std::floor(moon / 30));
     return values;

@@ -53,8 +53,7 @@ class BhavTable {
     // Sign, degrees in the sign, nakshatra and its Vimshottari lord of one longitude.
     void Point(double longitude, QString* cells) {
         const int sign = SignOfLongitude(longitude);
-        const int nakshatra =
-            std::clamp(static_cast<int>(std::floor(longitude * 3 / 40 + 1)), 1, 27);
+        const int nakshatra = NakshatraOfLongitude(longitude).Nakshatra;
         const int lord = tables_.NakshatraDashaLord[static_cast<int>(RealMod(nakshatra, 9))];
         cells[0] = Text(tables_.RashiKeys[sign]);
         cells[1] = QString::fromStdString(FormatDegreesInSign(longitude, style_.GlyphColon));

@@ -75,9 +75,7 @@ class MatchTable {
     void PersonCells(int row, int body, const Person& p, Row& cells, int first) {
         const double longitude = ReducedLongitude(row == 1 ? p.Cusps[1] : p.Longitudes[body]);
         const int sign = SignOfLongitude(longitude);
-        const double nakshatraPart = longitude * 3 / 40;
-        const int nakshatra = std::clamp(static_cast<int>(std::floor(nakshatraPart + 1)), 1, 27);
-        const int pada = static_cast<int>(std::floor(Frac(nakshatraPart) * 4)) + 1;
+        const auto [nakshatra, pada] = NakshatraOfLongitude(longitude);
 
         QString signName = Text(tables_.RashiKeys[sign]);
         if (!style_.HindiText) signName = signName.left(kEnglishSignLetters);

@@ -43,9 +43,7 @@ class SpashtTable {
         longitude = ReducedLongitude(longitude);
 
         const int sign = SignOfLongitude(longitude);
-        const double nakshatraPart = longitude * 3 / 40;
-        const int nakshatra = std::clamp(static_cast<int>(std::floor(nakshatraPart + 1)), 1, 27);
-        const int pada = static_cast<int>(std::floor(Frac(nakshatraPart) * 4 + 1));
+        const auto [nakshatra, pada] = NakshatraOfLongitude(longitude);
 
         Row cells;
         cells[0] = Text(tables_.PlanetKeys[body]);

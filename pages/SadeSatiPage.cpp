@@ -5,9 +5,9 @@
 #include <QString>
 #include <array>
 #include <stdexcept>
-#include <tuple>
 
 #include "engine/TextHelpers.h"
+#include "report/DateHelpers.h"
 #include "report/JustifiedParagraph.h"
 #include "report/TextLookup.h"
 #include "report/UserDialogs.h"
@@ -43,14 +43,8 @@ class SadeSatiTexts {
     UserDialogs& dialogs_;
 };
 
-bool Before(const CivilDate& a, const CivilDate& b) {
-    return std::tie(a.Year, a.Month, a.Day) < std::tie(b.Year, b.Month, b.Day);
-}
-
-// "dd-mm-yyyy" with the language's dash.
 QString DateText(const CivilDate& d, const std::string& dash) {
-    return QString::fromStdString(PadZeros(d.Day, 2) + dash + PadZeros(d.Month, 2) + dash +
-                                  PadZeros(d.Year, 4));
+    return QString::fromStdString(DmyDateText(d, dash));
 }
 
 QString IngressFilePath(const ReportContext& context) {
@@ -81,7 +75,7 @@ std::vector<SadeSatiPeriod> FindSadeSatiPeriods(const std::vector<SaturnIngress>
         } else if (in.Sign == second) {
             if (i + 1 >= ingresses.size()) break;
             const SaturnIngress& after = ingresses[++i];
-            if (started && !Before(after.Date, birth)) periods.push_back({start, after.Date});
+            if (started && !(after.Date < birth)) periods.push_back({start, after.Date});
             previousSign = after.Sign;
             continue;
         }

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <optional>
 #include <string_view>
-#include <tuple>
 
 #include "report/DateHelpers.h"
 
@@ -25,10 +24,6 @@ std::optional<int16_t> ParseSign(std::string_view text) {
     }
     if (sign < 1 || sign > 12) return std::nullopt;
     return static_cast<int16_t>(sign);
-}
-
-bool Before(const CivilDate& a, const CivilDate& b) {
-    return std::tie(a.Year, a.Month, a.Day) < std::tie(b.Year, b.Month, b.Day);
 }
 
 bool IsBlank(std::string_view line) {
@@ -60,7 +55,7 @@ SaturnIngressTable ParseSaturnIngresses(const QByteArray& text) {
         const std::optional<CivilDate> date = ParseDmyDate(line.substr(0, kDateWidth));
         const std::optional<int16_t> sign = ParseSign(line.substr(kSignColumn));
         if (!date || !sign) return damaged();
-        if (!table.Ingresses.empty() && Before(*date, table.Ingresses.back().Date)) {
+        if (!table.Ingresses.empty() && *date < table.Ingresses.back().Date) {
             return damaged();
         }
         table.Ingresses.push_back({*date, *sign});

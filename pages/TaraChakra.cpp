@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/Longitudes.h"
 #include "engine/ReferenceTables.h"
 #include "engine/TextHelpers.h"
 #include "report/PrintPrimitives.h"
@@ -47,7 +48,7 @@ void PrintTaraChakra(DrawingSurface& target, int32_t y, ReportContext& context) 
     };
 
     const double moon = context.Chart->PlanetLongitudes[kMoon];
-    const int janma = std::clamp(static_cast<int>(std::floor(moon * 3 / 40 + 1)), 1, 27);
+    const int janma = NakshatraOfLongitude(moon).Nakshatra;
 
     const QString title = lookup.LookupText(QStringLiteral("TARACHAKRA"));
     std::array<QString, kTaras> heads;

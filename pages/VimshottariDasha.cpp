@@ -325,8 +325,9 @@ QString PrintVimshottariDasha(DrawingSurface& target, double day, double month, 
     if (context.Today) today = context.Today();
     const Periods periods = ComputePeriods(birth, birthMoment, today, tables, dash);
 
-    const QString birthDate =
-        Q(PadZeros(day, 2) + dash + PadZeros(month, 2) + dash + PadZeros(year, 4));
+    const QString birthDate = Q(DmyDateText(
+        CivilDate{static_cast<int32_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day)},
+        dash));
     if (mahaPage != 0) {
         page.MahaPage(birth, periods, balance, birthDate);
     } else {

@@ -11,6 +11,7 @@
 #include "pages/PlanetSpashtPage.h"
 #include "predictions/AnnualMoment.h"
 #include "report/ChartDrawing.h"
+#include "report/DateHelpers.h"
 #include "report/PageFrame.h"
 #include "report/PrintPrimitives.h"
 #include "report/TextLookup.h"
@@ -38,9 +39,8 @@ QString Zeros(double value, int width) {
     return QString::fromStdString(PadZeros(value, width));
 }
 
-// "DD-MM-YYYY" with the given dash between the numbers.
 QString DateText(const CivilDate& date, const QString& dash) {
-    return Zeros(date.Day, 2) + dash + Zeros(date.Month, 2) + dash + Zeros(date.Year, 4);
+    return QString::fromStdString(DmyDateText(date, dash.toStdString()));
 }
 
 // Points the context at the annual chart for the span of the drawing.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/ChartEngine.h"
+#include "engine/TextHelpers.h"
 
 namespace ostrel {
 
@@ -33,6 +34,15 @@ std::string DecimalYearToDateText(double value, bool fullYear, std::string_view 
     text += TwoDigits(month);
     text += dash;
     text += TwoDigits(yearPart);
+    return text;
+}
+
+std::string DmyDateText(const CivilDate& date, std::string_view dash) {
+    std::string text = PadZeros(date.Day, 2);
+    text += dash;
+    text += PadZeros(date.Month, 2);
+    text += dash;
+    text += PadZeros(date.Year, 4);
     return text;
 }
 

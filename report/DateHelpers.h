@@ -21,6 +21,9 @@ T WrapToRange(T value, int16_t n) {
 // Decimal year of twelve 30-day months to "DD-MM-YYYY" (or "DD-MM-YY"), joined by the dash glyph.
 std::string DecimalYearToDateText(double value, bool fullYear, std::string_view dash);
 
+// A calendar date as "DD-MM-YYYY", joined by the dash glyph.
+std::string DmyDateText(const CivilDate& date, std::string_view dash);
+
 // Reads the program's own "DD-MM-YYYY" form (separators not read); nothing for an impossible date.
 std::optional<CivilDate> ParseDmyDate(std::string_view text);
 

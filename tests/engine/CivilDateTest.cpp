@@ -24,5 +24,12 @@ TEST(CivilDate, WeekdaysAndValidity) {
     EXPECT_FALSE(IsValidDate(2023, 0, 1));
 }
 
+TEST(CivilDate, OrdersByYearThenMonthThenDay) {
+    EXPECT_LT((CivilDate{1999, 12, 31}), (CivilDate{2000, 1, 1}));
+    EXPECT_LT((CivilDate{2000, 1, 31}), (CivilDate{2000, 2, 1}));
+    EXPECT_LT((CivilDate{2000, 2, 1}), (CivilDate{2000, 2, 2}));
+    EXPECT_FALSE((CivilDate{2000, 2, 2}) < (CivilDate{2000, 2, 2}));
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -46,5 +46,28 @@ TEST(Longitudes, RetrogradeIsJudgedTheShortWayRound) {
     EXPECT_FALSE(IsRetrograde(42, 42));        // stationary
 }
 
+TEST(Longitudes, NakshatraAndPadaOfALongitude) {
+    struct Case {
+        const char* name;
+        double longitude;
+        int nakshatra;
+        int pada;
+    };
+    const Case cases[] = {
+        {"start of Ashvini", 0, 1, 1},
+        {"last pada of Ashvini", 13.3, 1, 4},
+        {"start of Bharani (13 deg 20 min)", 40.0 / 3, 2, 1},
+        {"Rohini pada 2 (43 deg 30 min)", 43.5, 4, 2},
+        {"end of Revati", 359.999, 27, 4},
+        {"beyond the circle is held to Revati", 360.5, 27, 1},
+        {"below the circle is held to Ashvini", -1, 1, 4},
+    };
+    for (const Case& c : cases) {
+        const NakshatraPada n = NakshatraOfLongitude(c.longitude);
+        EXPECT_EQ(n.Nakshatra, c.nakshatra) << c.name;
+        EXPECT_EQ(n.Pada, c.pada) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -38,6 +38,12 @@ TEST(DecimalYearToDateText, TwelveThirtyDayMonths) {
     EXPECT_EQ(DecimalYearToDateText(2003.125, true, "/"), "16/01/2003");
 }
 
+TEST(DmyDateText, PadsDayMonthAndYearAroundTheDash) {
+    EXPECT_EQ(DmyDateText(CivilDate{2003, 3, 5}, "-"), "05-03-2003");
+    EXPECT_EQ(DmyDateText(CivilDate{987, 12, 31}, "/"), "31/12/0987");
+    EXPECT_EQ(ParseDmyDate(DmyDateText(CivilDate{1975, 8, 15}, "-")), (CivilDate{1975, 8, 15}));
+}
+
 TEST(ParseDmyDate, ReadsDayMonthYearWhateverTheSeparator) {
     EXPECT_EQ(ParseDmyDate("05-03-2003"), (CivilDate{2003, 3, 5}));
     EXPECT_EQ(ParseDmyDate("05/03/2003"), (CivilDate{2003, 3, 5}));
