@@ -27,12 +27,15 @@ QString PhaladeshKey(int point, int chart, int house) {
 }
 
 PredictionTexts::PredictionTexts(ReportContext& context)
-    : PredictionTexts(TextsOf(context), context.Style, DialogsOf(context)) {}
+    : PredictionTexts(TextsOf(context), context.Style, DialogsOf(context)) {
+    shared_ = context.Predictions;
+}
 
 QString PredictionTexts::LookupPredictionText(const QString& code, bool silent) {
-    if (!predictions_)
+    if (!shared_ && !predictions_)
         predictions_.emplace(db_.OpenRecordset(QString::fromLatin1(kPredictionsTable)));
-    return LookupCodedText(*predictions_, QStringLiteral("CODE"), code, style_.HindiText, silent,
+    TableRecordset& table = shared_ ? *shared_ : *predictions_;
+    return LookupCodedText(table, QStringLiteral("CODE"), code, style_.HindiText, silent,
                            dialogs_);
 }
 

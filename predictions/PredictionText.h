@@ -28,8 +28,9 @@ class PredictionTexts {
     // outlive the lookups.
     PredictionTexts(Database& texts, const LanguageStyle& style, UserDialogs& dialogs)
         : db_(texts), style_(style), dialogs_(dialogs) {}
-    // The report's texts database and messages; throws std::logic_error when the context has
-    // no texts database or text lookup.
+    // The report's texts database, its open "Predictions" recordset when it carries one, and
+    // its messages; throws std::logic_error when the context has no texts database or text
+    // lookup.
     explicit PredictionTexts(ReportContext& context);
 
     // A code of "Predictions" (index "CODE"), as LookupCodedText.
@@ -50,7 +51,8 @@ class PredictionTexts {
     Database& db_;
     const LanguageStyle& style_;
     UserDialogs& dialogs_;
-    std::optional<TableRecordset> predictions_;  // opened on the first code sought
+    TableRecordset* shared_ = nullptr;            // the program's own, when given
+    std::optional<TableRecordset> predictions_;  // else opened on the first code sought
 };
 
 // The prediction block of the report framework with the geometry and style of context.

@@ -94,9 +94,13 @@ void PrintAnnualChartPage(DrawingSurface& target, bool isPrinter, const AnnualMo
 // Page 2 or 3.
 void PrintPeriodsPage(DrawingSurface& target, bool isPrinter, int16_t page, MuddaPeriodState state,
                       ReportContext& context) {
-    if (!context.Texts) throw std::logic_error("mudda dasha page without the texts database");
-    TableRecordset table = context.Texts->OpenRecordset(QString::fromLatin1(kVarshphalTable));
-    VarshphalTexts texts(table, context.Style, context.Lookup->Dialogs());
+    std::optional<TableRecordset> own;
+    if (!context.Varshphal) {
+        if (!context.Texts) throw std::logic_error("mudda dasha page without the texts database");
+        own.emplace(context.Texts->OpenRecordset(QString::fromLatin1(kVarshphalTable)));
+    }
+    VarshphalTexts texts(context.Varshphal ? *context.Varshphal : *own, context.Style,
+                         context.Lookup->Dialogs());
     PrintPageFrame(target, isPrinter, context);
     for (int period = 0; period < kMuddaPeriods; ++period) {
         const bool printed = (page == kFirstPeriodsPage && period < kFirstPeriodOfLastPage) ||

@@ -13,6 +13,7 @@
 namespace ostrel {
 
 class Database;
+class TableRecordset;
 class TextLookup;
 
 struct ReportContext {
@@ -32,6 +33,10 @@ struct ReportContext {
     double YoginiStart = 0;  // decimal year (year + month / 12 + day / 360) of the Yogini page
     TextLookup* Lookup = nullptr;
     Database* Texts = nullptr;  // the open texts database, for the queries of the pages
+    // The program's open "Predictions" and "Varshphal" recordsets; unset: the pages open their
+    // own on Texts.
+    TableRecordset* Predictions = nullptr;
+    TableRecordset* Varshphal = nullptr;
     // The folder of the files that lie beside the program; empty: the running program's own.
     QString ProgramDir;
 

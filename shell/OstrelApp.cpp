@@ -172,6 +172,8 @@ bool OstrelApp::Start() {
     lookup_.emplace(*dictionaryTable_, *matchTable_, state_.Style, dialogs_);
     context_.Lookup = &*lookup_;
     context_.Texts = textsDb_.get();
+    context_.Predictions = &*predictionsTable_;
+    context_.Varshphal = &*varshphalTable_;
     lists_ = new ZonePlaceLists(*window_, *listsDb_, *placesRs_, *countriesRs_, dialogs_);
     ConnectFileMenu();
     lists_->ShowPlacesEditor = [this](int) { OpenPlacesEditor(); };

@@ -251,6 +251,19 @@ TEST(VarshphalPage, PageThreePrintsTheLastFourPeriods) {
     CheckPeriodPage(true, 3);
 }
 
+TEST(VarshphalPage, PeriodPagesReadTheProgramsOpenRecordset) {
+    AnnualRun own(false);
+    own.Draw(2);
+    AnnualRun shared(false);
+    TableRecordset table = shared.report.texts.Db().OpenRecordset(QStringLiteral("Varshphal"));
+    shared.Context().Varshphal = &table;
+    shared.Context().Texts = nullptr;  // nothing left to open a recordset of its own on
+    shared.Draw(2);
+    ASSERT_EQ(shared.s.Texts().size(), own.s.Texts().size());
+    for (size_t i = 0; i < own.s.Texts().size(); ++i)
+        EXPECT_EQ(shared.s.Texts()[i].Text, own.s.Texts()[i].Text);
+}
+
 TEST(VarshphalPage, PageFourIsTheFrameAlone) {
     AnnualRun run(false);
     run.Draw(4);
