@@ -133,10 +133,6 @@ bool OstrelApp::OpenDataFiles() {
         predictionsTable_.emplace(textsDb_->OpenRecordset(QString::fromLatin1(kPredictionsTable)));
         varshphalTable_.emplace(textsDb_->OpenRecordset(QString::fromLatin1(kVarshphalTable)));
         matchTable_.emplace(textsDb_->OpenRecordset(QString::fromLatin1(kMatchTable)));
-
-        // The lists read the places file on a connection of their own.
-        listsDb_ = std::make_unique<Database>(
-            folder.filePath(QString::fromLatin1(kPlacesDatabaseFile)), PlacesSchema());
     } catch (const DbError& error) {
         return CannotStart(QString::fromStdString(error.what()));
     }
@@ -174,7 +170,7 @@ bool OstrelApp::Start() {
     context_.Texts = textsDb_.get();
     context_.Predictions = &*predictionsTable_;
     context_.Varshphal = &*varshphalTable_;
-    lists_ = new ZonePlaceLists(*window_, *listsDb_, *placesRs_, *countriesRs_, dialogs_);
+    lists_ = new ZonePlaceLists(*window_, *placesDb_, *placesRs_, *countriesRs_, dialogs_);
     ConnectFileMenu();
     lists_->ShowPlacesEditor = [this](int) { OpenPlacesEditor(); };
     QObject::connect(window_->mnuLatLong, &QAction::triggered, window_.get(),

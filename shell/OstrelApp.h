@@ -135,7 +135,6 @@ class OstrelApp {
     // Declared before the window, which refers to them through the lists and the request.
     std::unique_ptr<Database> textsDb_;
     std::unique_ptr<Database> placesDb_;
-    std::unique_ptr<Database> listsDb_;  // the zone and place lists' own connection
     std::optional<TableRecordset> placesRs_;
     std::optional<TableRecordset> countriesRs_;
     std::optional<TableRecordset> dictionaryTable_;

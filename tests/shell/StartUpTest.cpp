@@ -1,6 +1,7 @@
 // Start-up values, the settings section and the exit question.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSqlDatabase>
 #include <functional>
 
 #include "AppTestSupport.h"
@@ -206,6 +207,17 @@ TEST_F(StartUpTest, NoAtExitClosesWithoutSaving) {
     dialogs.messageAnswers = {MessageAnswer::No};
     EXPECT_TRUE(Window().close());
     EXPECT_EQ(StoredSetting(QStringLiteral("Language")), QString());
+}
+
+TEST_F(StartUpTest, ThePlacesFileIsOpenedOnceForTheRecordsetsAndTheLists) {
+    Launch();
+    ASSERT_TRUE(started);
+    int placesConnections = 0;
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        if (QSqlDatabase::database(name, false).databaseName() == app->PlacesDb().Path())
+            ++placesConnections;
+    }
+    EXPECT_EQ(placesConnections, 1);
 }
 
 TEST_F(StartUpTest, AMissingDatabaseIsToldAndStopsTheStart) {
