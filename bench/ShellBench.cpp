@@ -80,7 +80,7 @@ void BM_PreviewToFirstPage(benchmark::State& state, const QString& dir) {
     CountingDialogs dialogs(MessageAnswer::Yes);
     OstrelApp app(Environment(dir, [](PreviewWindow&) {}), dialogs);
     if (!app.Start()) state.SkipWithError("start-up failed");
-    app.Window().cmbLanguage->setCurrentIndex(1);
+    app.Window().languageCombo->setCurrentIndex(1);
     for (auto _ : state) {
         if (!app.RequestReport(0)) state.SkipWithError("request ended early");
     }
@@ -91,7 +91,7 @@ void BM_PreviewToFirstPage(benchmark::State& state, const QString& dir) {
 QComboBox* ShownPlaceList(OstrelApp& app, benchmark::State& state) {
     if (!app.Start()) state.SkipWithError("start-up failed");
     ShowAndWait(app.Window());
-    return app.Window().cmbPlaces[0];
+    return app.Window().placeCombo[0];
 }
 
 // The place list of India (7,073 places): its drop-down opened, and the places that contain a

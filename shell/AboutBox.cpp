@@ -15,31 +15,23 @@ AboutBox::AboutBox(QWidget* parent) : ProgramBox(7395, 4710, 2760, parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    txtCredits = new QPlainTextEdit(this);
-    txtCredits->setObjectName(QStringLiteral("txtCredits"));
-    txtCredits->setReadOnly(true);
-    txtCredits->setPlainText(QString::fromUtf8(kPlaceDataAttribution) +
-                             QStringLiteral("\nBuilt with Qt %1.").arg(QLatin1String(qVersion())));
-    txtCredits->setGeometry(Twips(TextLeft(), 2295, TextWidth(), 1320));
+    creditsText = new QPlainTextEdit(this);
+    creditsText->setObjectName(QStringLiteral("txtCredits"));
+    creditsText->setReadOnly(true);
+    creditsText->setPlainText(QString::fromUtf8(kPlaceDataAttribution) +
+                              QStringLiteral("\nBuilt with Qt %1.").arg(QLatin1String(qVersion())));
+    creditsText->setGeometry(Twips(TextLeft(), 2295, TextWidth(), 1320));
 
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("Return to main window"));
-    Command1->setGeometry(Twips(6000, 3960, 1335, 375));
-    Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setToolTip(QStringLiteral("Return to main window"));
+    okButton->setGeometry(Twips(6000, 3960, 1335, 375));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    Finish();
-    Form_Load();
-}
-
-void AboutBox::Form_Load() {
-    lblVersion->setText(VersionLine());
+    versionLabel->setText(VersionLine());
     setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProgramTitle));
-}
-
-void AboutBox::Command1_Click() {
-    accept();
+    Finish();
 }
 
 }  // namespace ostrel

@@ -13,11 +13,8 @@ class AboutBox : public ProgramBox {
   public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    void Form_Load();
-    void Command1_Click();
-
-    QPlainTextEdit* txtCredits = nullptr;  // the place-data attribution and the toolkit
-    QPushButton* Command1 = nullptr;
+    QPlainTextEdit* creditsText = nullptr;  // the place-data attribution and the toolkit
+    QPushButton* okButton = nullptr;
 };
 
 }  // namespace ostrel

@@ -54,45 +54,45 @@ ProgramBox::ProgramBox(int clientWidth, int clientHeight, int textLeft, QWidget*
     setFont(uiFont);
     dpi_ = logicalDpiY();
 
-    Image1 = new PictureBox(PaintBoxPicture, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Twips(120, 120, 2565, 3495));
+    picture = new PictureBox(PaintBoxPicture, this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(Twips(120, 120, 2565, 3495));
 
-    lblVersion = TextLabel(this, "lblVersion", QString(), Twips(textLeft, 120, 2745, 255));
-    lblVersion->setAttribute(Qt::WA_TranslucentBackground);
+    versionLabel = TextLabel(this, "lblVersion", QString(), Twips(textLeft, 120, 2745, 255));
+    versionLabel->setAttribute(Qt::WA_TranslucentBackground);
     QFont versionFont(QStringLiteral("Tahoma"));
     versionFont.setPointSizeF(8.25);
-    lblVersion->setFont(versionFont);
+    versionLabel->setFont(versionFont);
     // The design width was measured in Tahoma; a wider stand-in font must not clip the line.
     const QFontMetrics metrics(versionFont);
-    QRect place = lblVersion->geometry();
+    QRect place = versionLabel->geometry();
     place.setWidth(qMin(qMax(place.width(), metrics.horizontalAdvance(VersionLine()) + 2),
                         TwipsToPixels(TextWidth(), dpi_)));
     place.setHeight(qMax(place.height(), metrics.height()));
-    lblVersion->setGeometry(place);
+    versionLabel->setGeometry(place);
 
-    lblProductName = TextLabel(this, "lblProductName", QStringLiteral("Ostrel"),
-                               Twips(textLeft, 480, TextWidth(), 600));
+    productNameLabel = TextLabel(this, "lblProductName", QStringLiteral("Ostrel"),
+                                 Twips(textLeft, 480, TextWidth(), 600));
     QFont title(QStringLiteral("Serif"));
     title.setStyleHint(QFont::Serif);
     title.setBold(true);
     title.setPointSize(20);
-    lblProductName->setFont(title);
+    productNameLabel->setFont(title);
 
-    lblDescription = TextLabel(
+    descriptionLabel = TextLabel(
         this, "lblDescription",
         QStringLiteral("Vedic (sidereal) astrology: the horoscope with its charts, tables and "
                        "periods, annual charts and match making, previewed page by page and "
                        "printed."),
         Twips(textLeft, 1200, TextWidth(), 780));
-    lblDescription->setWordWrap(true);
-    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    descriptionLabel->setWordWrap(true);
+    descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblMaker = TextLabel(this, "lblMaker", QStringLiteral("Made by the Ostrel developers."),
-                         Twips(textLeft, 1995, TextWidth(), 255));
+    makerLabel = TextLabel(this, "lblMaker", QStringLiteral("Made by the Ostrel developers."),
+                           Twips(textLeft, 1995, TextWidth(), 255));
 
-    Line1 = RuleLine(this, "Line1", 120, clientWidth - 120, kRuleDarkY, QPalette::Dark, dpi_);
-    Line2 = RuleLine(this, "Line2", 120, clientWidth - 120, kRuleLightY, QPalette::Light, dpi_);
+    darkRule = RuleLine(this, "Line1", 120, clientWidth - 120, kRuleDarkY, QPalette::Dark, dpi_);
+    lightRule = RuleLine(this, "Line2", 120, clientWidth - 120, kRuleLightY, QPalette::Light, dpi_);
 }
 
 void ProgramBox::Finish() {

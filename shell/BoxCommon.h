@@ -24,13 +24,13 @@ QWidget* RuleLine(QWidget* parent, const char* name, int left, int right, int y,
 class ProgramBox : public QDialog {
     Q_OBJECT
   public:
-    PictureBox* Image1 = nullptr;
-    QLabel* lblVersion = nullptr;  // Form_Load writes the version line
-    QLabel* lblProductName = nullptr;
-    QLabel* lblDescription = nullptr;
-    QLabel* lblMaker = nullptr;
-    QWidget* Line1 = nullptr;  // the etched rule: dark
-    QWidget* Line2 = nullptr;  // and light
+    PictureBox* picture = nullptr;
+    QLabel* versionLabel = nullptr;  // the subclass writes the version line
+    QLabel* productNameLabel = nullptr;
+    QLabel* descriptionLabel = nullptr;
+    QLabel* makerLabel = nullptr;
+    QWidget* darkRule = nullptr;   // the etched rule: dark
+    QWidget* lightRule = nullptr;  // and light
 
   protected:
     // Sizes and the left edge of the text column, twips.

@@ -14,8 +14,8 @@
 #include "shell/BirthDataFiles.h"
 #include "shell/Clock.h"
 #include "shell/EntryLineEdit.h"
-#include "shell/ZonePlaceLists.h"
 #include "shell/MainWindow.h"
+#include "shell/ZonePlaceLists.h"
 
 namespace ostrel {
 
@@ -28,24 +28,24 @@ constexpr qint64 kMostFileBytes = 1 << 20;
 
 BirthDataFileContents FieldsToFile(const MainWindow& w, const ZonePlaceLists& lists) {
     BirthDataFileContents c;
-    c.Match = w.OptionStrip->currentIndex() == kMatchTab;
+    c.Match = w.modeTabs->currentIndex() == kMatchTab;
     for (int i = 0; i < (c.Match ? 2 : 1); ++i) {
         PersonLines& p = c.Persons[i];
-        p.Name = w.txtName[i]->text();
-        p.BirthDate = w.txtDOB[i]->text();
-        p.BirthTime = w.txtTOB[i]->text();
-        p.SexIndex = w.cmbSex[i]->currentIndex();
+        p.Name = w.nameEdit[i]->text();
+        p.BirthDate = w.birthDateEdit[i]->text();
+        p.BirthTime = w.birthTimeEdit[i]->text();
+        p.SexIndex = w.sexCombo[i]->currentIndex();
         p.ZoneId = lists.BoundZone(i);
         p.PlaceId = lists.BoundPlace(i);
-        p.WarSignIndex = w.cmbWTC[3 * i]->currentIndex();
-        p.WarHoursIndex = w.cmbWTC[3 * i + 1]->currentIndex();
-        p.WarMinutesIndex = w.cmbWTC[3 * i + 2]->currentIndex();
+        p.WarSignIndex = w.warTimeCombos[3 * i]->currentIndex();
+        p.WarHoursIndex = w.warTimeCombos[3 * i + 1]->currentIndex();
+        p.WarMinutesIndex = w.warTimeCombos[3 * i + 2]->currentIndex();
     }
-    c.AyanamsaIndex = w.cmbAyanamsa->currentIndex();
-    c.ChartingIndex = w.cmbCharting->currentIndex();
-    c.LanguageIndex = w.cmbLanguage->currentIndex();
-    c.VarshphalFrom = w.txtVFrom->text();
-    c.VarshphalYears = w.txtVYears->text();
+    c.AyanamsaIndex = w.ayanamsaCombo->currentIndex();
+    c.ChartingIndex = w.chartingCombo->currentIndex();
+    c.LanguageIndex = w.languageCombo->currentIndex();
+    c.VarshphalFrom = w.varshphalFirstYearEdit->text();
+    c.VarshphalYears = w.varshphalYearsEdit->text();
     return c;
 }
 
@@ -53,13 +53,13 @@ BirthDataFileContents FieldsToFile(const MainWindow& w, const ZonePlaceLists& li
 void PutIntoFields(const BirthDataFileRead& read, MainWindow& w, ZonePlaceLists& lists) {
     const BirthDataFileContents& c = read.Contents;
     std::vector<std::function<void()>> steps;
-    steps.push_back([&] { w.selectOptionTab(c.Match ? kMatchTab : 0); });
+    steps.push_back([&] { w.selectModeTab(c.Match ? kMatchTab : 0); });
     for (int i = 0; i < (c.Match ? 2 : 1); ++i) {
         const PersonLines& p = c.Persons[i];
-        steps.push_back([&w, &p, i] { w.txtName[i]->setText(p.Name); });
-        steps.push_back([&w, &p, i] { w.txtDOB[i]->setText(p.BirthDate); });
-        steps.push_back([&w, &p, i] { w.txtTOB[i]->setText(p.BirthTime); });
-        steps.push_back([&w, &p, i] { w.cmbSex[i]->setCurrentIndex(p.SexIndex); });
+        steps.push_back([&w, &p, i] { w.nameEdit[i]->setText(p.Name); });
+        steps.push_back([&w, &p, i] { w.birthDateEdit[i]->setText(p.BirthDate); });
+        steps.push_back([&w, &p, i] { w.birthTimeEdit[i]->setText(p.BirthTime); });
+        steps.push_back([&w, &p, i] { w.sexCombo[i]->setCurrentIndex(p.SexIndex); });
         steps.push_back([&lists, &p, i] { lists.SetBoundZone(i, p.ZoneId); });
         steps.push_back([&lists, &p, i] {
             lists.SetBoundPlace(i, p.PlaceId);
@@ -67,15 +67,17 @@ void PutIntoFields(const BirthDataFileRead& read, MainWindow& w, ZonePlaceLists&
             // chosen by hand.
             lists.PlaceChosen(i);
         });
-        steps.push_back([&w, &p, i] { w.cmbWTC[3 * i]->setCurrentIndex(p.WarSignIndex); });
-        steps.push_back([&w, &p, i] { w.cmbWTC[3 * i + 1]->setCurrentIndex(p.WarHoursIndex); });
-        steps.push_back([&w, &p, i] { w.cmbWTC[3 * i + 2]->setCurrentIndex(p.WarMinutesIndex); });
+        steps.push_back([&w, &p, i] { w.warTimeCombos[3 * i]->setCurrentIndex(p.WarSignIndex); });
+        steps.push_back(
+            [&w, &p, i] { w.warTimeCombos[3 * i + 1]->setCurrentIndex(p.WarHoursIndex); });
+        steps.push_back(
+            [&w, &p, i] { w.warTimeCombos[3 * i + 2]->setCurrentIndex(p.WarMinutesIndex); });
     }
-    steps.push_back([&] { w.cmbAyanamsa->setCurrentIndex(c.AyanamsaIndex); });
-    steps.push_back([&] { w.cmbCharting->setCurrentIndex(c.ChartingIndex); });
-    steps.push_back([&] { w.cmbLanguage->setCurrentIndex(c.LanguageIndex); });
-    steps.push_back([&] { w.txtVFrom->setText(c.VarshphalFrom); });
-    steps.push_back([&] { w.txtVYears->setText(c.VarshphalYears); });
+    steps.push_back([&] { w.ayanamsaCombo->setCurrentIndex(c.AyanamsaIndex); });
+    steps.push_back([&] { w.chartingCombo->setCurrentIndex(c.ChartingIndex); });
+    steps.push_back([&] { w.languageCombo->setCurrentIndex(c.LanguageIndex); });
+    steps.push_back([&] { w.varshphalFirstYearEdit->setText(c.VarshphalFrom); });
+    steps.push_back([&] { w.varshphalYearsEdit->setText(c.VarshphalYears); });
 
     for (int line = 0; line < read.GoodLines && line < static_cast<int>(steps.size()); ++line)
         steps[line]();
@@ -106,22 +108,22 @@ void ShowAsCurrent(const FileMenuScope& s, const QString& path) {
 
 }  // namespace
 
-void mnuFileNew_Click(const FileMenuScope& s) {
+void newBirthFile(const FileMenuScope& s) {
     MainWindow& w = s.Window;
     s.CurrentFile.clear();
     w.setWindowTitle(QStringLiteral("...New"));
     for (int j = 0; j < 2; ++j) {
-        w.txtName[j]->setText(j == 0 ? QStringLiteral("Male") : QStringLiteral("Female"));
-        w.txtDOB[j]->setText(QStringLiteral("01-01-1980"));
-        w.txtTOB[j]->setText(QStringLiteral("00:00 AM"));
-        w.cmbSex[j]->setCurrentIndex(j);  // "Male", "Female"
-        for (int k = 0; k < 3; ++k) w.cmbWTC[3 * j + k]->setCurrentIndex(0);
+        w.nameEdit[j]->setText(j == 0 ? QStringLiteral("Male") : QStringLiteral("Female"));
+        w.birthDateEdit[j]->setText(QStringLiteral("01-01-1980"));
+        w.birthTimeEdit[j]->setText(QStringLiteral("00:00 AM"));
+        w.sexCombo[j]->setCurrentIndex(j);  // "Male", "Female"
+        for (int k = 0; k < 3; ++k) w.warTimeCombos[3 * j + k]->setCurrentIndex(0);
     }
-    w.txtVFrom->setText(QString::number(s.Today.Today().year()));
-    w.txtVYears->setText(QStringLiteral("1"));
+    w.varshphalFirstYearEdit->setText(QString::number(s.Today.Today().year()));
+    w.varshphalYearsEdit->setText(QStringLiteral("1"));
 }
 
-void mnuFileOpen_Click(const FileMenuScope& s) {
+void openBirthFile(const FileMenuScope& s) {
     const QString chosen = s.Dialogs.OpenFileName(QStringLiteral("Open"), QString(),
                                                   QString::fromLatin1(kBirthDataFileFilter));
     if (chosen.isEmpty()) return;
@@ -137,14 +139,14 @@ void mnuFileOpen_Click(const FileMenuScope& s) {
     ShowAsCurrent(s, path);
 }
 
-void mnuFileSave_Click(const FileMenuScope& s) {
+void saveBirthFile(const FileMenuScope& s) {
     const BirthDataFileContents contents = FieldsToFile(s.Window, s.Lists);
     QString target = s.CurrentFile;
     if (target.isEmpty()) {
         const MainWindow& w = s.Window;
         const QString proposed =
-            contents.Match ? w.txtName[0]->text() + QStringLiteral(", ") + w.txtName[1]->text()
-                           : w.txtName[0]->text();
+            contents.Match ? w.nameEdit[0]->text() + QStringLiteral(", ") + w.nameEdit[1]->text()
+                           : w.nameEdit[0]->text();
         target = s.Dialogs.SaveFileName(QStringLiteral("Save"), proposed,
                                         QString::fromLatin1(kBirthDataFileFilter));
         if (target.isEmpty()) return;
@@ -160,10 +162,10 @@ void mnuFileSave_Click(const FileMenuScope& s) {
     ShowAsCurrent(s, path);
 }
 
-void mnuFileSaveAs_Click(const FileMenuScope& s) {
+void saveBirthFileAs(const FileMenuScope& s) {
     const QString previous = s.CurrentFile;
     s.CurrentFile.clear();
-    mnuFileSave_Click(s);
+    saveBirthFile(s);
     if (s.CurrentFile.isEmpty()) s.CurrentFile = previous;
 }
 

@@ -24,17 +24,17 @@ struct FileMenuScope {
 
 // Forgets the current file and puts the default particulars into both persons' fields; zones,
 // places, the mode, the report options and the Yogini start stay.
-void mnuFileNew_Click(const FileMenuScope& scope);
+void newBirthFile(const FileMenuScope& scope);
 
 // Asks for a file and reads it into the fields line by line. Reading ends silently at the first
 // failure, keeping what was filled so far; only a file read whole becomes the current file.
-void mnuFileOpen_Click(const FileMenuScope& scope);
+void openBirthFile(const FileMenuScope& scope);
 
 // Writes the current file, asking for a name first when there is none. The file is replaced
 // only once it has been written whole; a failed write is reported and changes nothing.
-void mnuFileSave_Click(const FileMenuScope& scope);
+void saveBirthFile(const FileMenuScope& scope);
 
 // Save under a name asked for every time; when none is written the current file stays.
-void mnuFileSaveAs_Click(const FileMenuScope& scope);
+void saveBirthFileAs(const FileMenuScope& scope);
 
 }  // namespace ostrel

@@ -20,16 +20,16 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Window);
     setModal(false);
 
-    Browser = new QTextBrowser(this);
-    Browser->setObjectName(QStringLiteral("Browser"));
-    Browser->setOpenExternalLinks(true);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("Browser"));
+    browser->setOpenExternalLinks(true);
+    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Browser);
-    layout->addWidget(cmdClose, 0, Qt::AlignRight);
+    layout->addWidget(browser);
+    layout->addWidget(closeButton, 0, Qt::AlignRight);
     resize(640, 560);
 }
 
@@ -41,8 +41,8 @@ bool HelpViewer::Load(const QString& helpFile, QString& error) {
         return false;
     }
     // Relative links and pictures are looked for beside the file.
-    Browser->setSearchPaths({QFileInfo(helpFile).absolutePath()});
-    Browser->setHtml(QString::fromUtf8(file.readAll()));
+    browser->setSearchPaths({QFileInfo(helpFile).absolutePath()});
+    browser->setHtml(QString::fromUtf8(file.readAll()));
     return true;
 }
 

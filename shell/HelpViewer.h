@@ -19,8 +19,8 @@ class HelpViewer : public QDialog {
     // Shows the file's contents; false when it cannot be read, with the reason in error.
     bool Load(const QString& helpFile, QString& error);
 
-    QTextBrowser* Browser = nullptr;
-    QPushButton* cmdClose = nullptr;
+    QTextBrowser* browser = nullptr;
+    QPushButton* closeButton = nullptr;
 };
 
 inline constexpr char kNoHelpMessage[] =

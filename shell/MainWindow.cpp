@@ -28,7 +28,7 @@ namespace {
 // Client area below the menu bar, twips.
 constexpr int kClientWidth = 8415;
 constexpr int kClientHeight = 6390;
-// Lefts of the two person columns inside Frame1, twips.
+// Lefts of the two person columns inside birthFrame, twips.
 constexpr int kColumnLeft[2] = {1320, 3585};
 
 QString IndexedName(const char* name, int index) {
@@ -82,7 +82,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, const Clock& clock, bool& matchMode
     connectFields();
 
     // Start in horoscope mode: the girl's column hidden, the Yogini and Varshphal frames shown.
-    OptionStrip_Click();
+    applyModeTab();
 
     const QSize client(TwipsToPixels(kClientWidth, dpi_), TwipsToPixels(kClientHeight, dpi_));
     centralWidget()->setFixedSize(client);
@@ -98,19 +98,19 @@ void MainWindow::buildWindow() {
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    Image1 = new PictureBox(PaintSidePicture, client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips(120, 120, 1710, 4935));
+    sidePicture = new PictureBox(PaintSidePicture, client);
+    sidePicture->setObjectName(QStringLiteral("Image1"));
+    sidePicture->setGeometry(twips(120, 120, 1710, 4935));
 
-    OptionStrip = new QTabBar(client);
-    OptionStrip->setObjectName(QStringLiteral("OptionStrip"));
-    OptionStrip->addTab(QStringLiteral("&Horoscope"));
-    OptionStrip->addTab(QStringLiteral("&Match-Making"));
-    OptionStrip->setDrawBase(false);
-    OptionStrip->setExpanding(false);
+    modeTabs = new QTabBar(client);
+    modeTabs->setObjectName(QStringLiteral("OptionStrip"));
+    modeTabs->addTab(QStringLiteral("&Horoscope"));
+    modeTabs->addTab(QStringLiteral("&Match-Making"));
+    modeTabs->setDrawBase(false);
+    modeTabs->setExpanding(false);
     const QRect strip = twips(2040, 120, 6255, 3375);
-    const int tabHeight = OptionStrip->sizeHint().height();
-    OptionStrip->setGeometry(strip.x(), strip.y(), strip.width(), tabHeight);
+    const int tabHeight = modeTabs->sizeHint().height();
+    modeTabs->setGeometry(strip.x(), strip.y(), strip.width(), tabHeight);
 
     // The tab strip's page area: a raised panel joined to the tabs.
     auto* panel = new QFrame(client);
@@ -119,34 +119,35 @@ void MainWindow::buildWindow() {
     panel->setGeometry(strip.x(), strip.y() + tabHeight - 1, strip.width(),
                        strip.height() - tabHeight + 1);
     panel->lower();
-    OptionStripPanel = panel;
+    modePanel = panel;
 
-    Frame1 = new QGroupBox(client);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(2160, 480, 6015, 2895));
+    birthFrame = new QGroupBox(client);
+    birthFrame->setObjectName(QStringLiteral("Frame1"));
+    birthFrame->setGeometry(twips(2160, 480, 6015, 2895));
 
-    Frame2 = new QGroupBox(QStringLiteral(" Options "), client);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(twips(2040, 3600, 4815, 1455));
+    optionsFrame = new QGroupBox(QStringLiteral(" Options "), client);
+    optionsFrame->setObjectName(QStringLiteral("Frame2"));
+    optionsFrame->setGeometry(twips(2040, 3600, 4815, 1455));
 
     const char* outputCaptions[2] = {"Pre&view", "&Print"};
     const int outputTops[2] = {3840, 4440};
     for (int i = 0; i < 2; ++i) {
-        cmdOutPut[i] = new QPushButton(QString::fromLatin1(outputCaptions[i]), client);
-        cmdOutPut[i]->setObjectName(IndexedName("cmdOutPut", i));
-        cmdOutPut[i]->setGeometry(twips(7080, outputTops[i], 1215, 375));
-        cmdOutPut[i]->setAutoDefault(false);
-        connect(cmdOutPut[i], &QPushButton::clicked, this, [this, i] { emit outputRequested(i); });
+        outputButtons[i] = new QPushButton(QString::fromLatin1(outputCaptions[i]), client);
+        outputButtons[i]->setObjectName(IndexedName("cmdOutPut", i));
+        outputButtons[i]->setGeometry(twips(7080, outputTops[i], 1215, 375));
+        outputButtons[i]->setAutoDefault(false);
+        connect(outputButtons[i], &QPushButton::clicked, this,
+                [this, i] { emit outputRequested(i); });
     }
-    cmdOutPut[0]->setToolTip(QStringLiteral("View output on screen"));
+    outputButtons[0]->setToolTip(QStringLiteral("View output on screen"));
 
     // The sunken rule: a dark line with a white one just above it.
-    Line1 = RuleLine(client, "Line1", 120, 8400, 5175, QPalette::Dark, dpi_);
-    Line2 = RuleLine(client, "Line2", 120, 8400, 5160, QPalette::Light, dpi_);
+    darkRule = RuleLine(client, "Line1", 120, 8400, 5175, QPalette::Dark, dpi_);
+    lightRule = RuleLine(client, "Line2", 120, 8400, 5160, QPalette::Light, dpi_);
 
-    Image2 = new PictureBox(PaintBannerPicture, client);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(twips(6120, 5280, 2220, 1050));
+    bannerPicture = new PictureBox(PaintBannerPicture, client);
+    bannerPicture->setObjectName(QStringLiteral("Image2"));
+    bannerPicture->setGeometry(twips(6120, 5280, 2220, 1050));
 }
 
 void MainWindow::buildBirthForm() {
@@ -157,116 +158,124 @@ void MainWindow::buildBirthForm() {
         const char* name;
         const char* text;
     };
-    const Row rows[] = {{Label1, "Label1", "Name"},       {Label4, "Label4", "Sex"},
-                        {Label2, "Label2", "Birth Date"}, {Label3, "Label3", "Birth Time"},
-                        {Label6, "Label6", "Time Zone"},  {Label5, "Label5", "Birth Place"}};
+    const Row rows[] = {{nameLabel, "Label1", "Name"},
+                        {sexLabel, "Label4", "Sex"},
+                        {birthDateLabel, "Label2", "Birth Date"},
+                        {birthTimeLabel, "Label3", "Birth Time"},
+                        {timeZoneLabel, "Label6", "Time Zone"},
+                        {birthPlaceLabel, "Label5", "Birth Place"}};
     for (int r = 0; r < 6; ++r) {
-        rows[r].label = Caption(Frame1, rows[r].name, rows[r].text);
+        rows[r].label = Caption(birthFrame, rows[r].name, rows[r].text);
         rows[r].label->setGeometry(twips(225, 240 + 315 * r, kColumnLeft[0] - 45 - 225, 240));
     }
     // Two lines of 1140 twips in the designer's font; a wider font wraps to more lines, which grow
     // upwards into the free space beside the coordinates so that the foot stays by the lists.
-    Label7 = Caption(Frame1, "Label7", "War/Summer Time Correction");
-    Label7->setWordWrap(true);
+    warTimeLabel = Caption(birthFrame, "Label7", "War/Summer Time Correction");
+    warTimeLabel->setWordWrap(true);
     const QRect label7 = twips(120, 2400, 1140, 390);
-    const int label7Height = qMax(label7.height(), Label7->heightForWidth(label7.width()));
-    Label7->setGeometry(label7.x(), label7.bottom() + 1 - label7Height, label7.width(),
-                        label7Height);
+    const int label7Height = qMax(label7.height(), warTimeLabel->heightForWidth(label7.width()));
+    warTimeLabel->setGeometry(label7.x(), label7.bottom() + 1 - label7Height, label7.width(),
+                              label7Height);
 
     for (int p = 0; p < 2; ++p) {
         const int left = kColumnLeft[p];
-        txtName[p] =
-            EntryField(Frame1, IndexedName("txtName", p), true, 0, twips(left, 240, 2220, 330));
+        nameEdit[p] =
+            EntryField(birthFrame, IndexedName("txtName", p), true, 0, twips(left, 240, 2220, 330));
 
-        cmbSex[p] = DropDownList(Frame1, IndexedName("cmbSex", p));
-        cmbSex[p]->setGeometry(twips(left, 555, 2205, 315));
+        sexCombo[p] = DropDownList(birthFrame, IndexedName("cmbSex", p));
+        sexCombo[p]->setGeometry(twips(left, 555, 2205, 315));
 
-        txtDOB[p] =
-            EntryField(Frame1, IndexedName("txtDOB", p), true, 18, twips(left, 870, 2220, 330));
+        birthDateEdit[p] =
+            EntryField(birthFrame, IndexedName("txtDOB", p), true, 18, twips(left, 870, 2220, 330));
 
-        txtTOB[p] =
-            EntryField(Frame1, IndexedName("txtTOB", p), true, 11, twips(left, 1185, 2220, 330));
+        birthTimeEdit[p] = EntryField(birthFrame, IndexedName("txtTOB", p), true, 11,
+                                      twips(left, 1185, 2220, 330));
 
-        cmbZones[p] = new QComboBox(Frame1);
-        cmbZones[p]->setObjectName(IndexedName("cmbZones", p));
-        cmbZones[p]->setGeometry(twips(left, 1500, 2220, 315));
+        zoneCombo[p] = new QComboBox(birthFrame);
+        zoneCombo[p]->setObjectName(IndexedName("cmbZones", p));
+        zoneCombo[p]->setGeometry(twips(left, 1500, 2220, 315));
 
-        cmbPlaces[p] = new QComboBox(Frame1);
-        cmbPlaces[p]->setObjectName(IndexedName("cmbPlaces", p));
-        cmbPlaces[p]->setGeometry(twips(left, 1815, 2010, 315));
+        placeCombo[p] = new QComboBox(birthFrame);
+        placeCombo[p]->setObjectName(IndexedName("cmbPlaces", p));
+        placeCombo[p]->setGeometry(twips(left, 1815, 2010, 315));
 
-        cmdNewLatLong[p] = new QPushButton(QStringLiteral("*"), Frame1);
-        cmdNewLatLong[p]->setObjectName(IndexedName("cmdNewLatLong", p));
-        cmdNewLatLong[p]->setToolTip(QStringLiteral("Click here to Add/Change Places"));
-        cmdNewLatLong[p]->setGeometry(twips(p == 0 ? 3270 : 5580, p == 0 ? 1815 : 1800, 225, 225));
-        cmdNewLatLong[p]->setAutoDefault(false);
+        newPlaceButton[p] = new QPushButton(QStringLiteral("*"), birthFrame);
+        newPlaceButton[p]->setObjectName(IndexedName("cmdNewLatLong", p));
+        newPlaceButton[p]->setToolTip(QStringLiteral("Click here to Add/Change Places"));
+        newPlaceButton[p]->setGeometry(twips(p == 0 ? 3270 : 5580, p == 0 ? 1815 : 1800, 225, 225));
+        newPlaceButton[p]->setAutoDefault(false);
         // Out of the Enter/Tab chain so that Enter never opens the places editor by accident.
-        cmdNewLatLong[p]->setFocusPolicy(Qt::ClickFocus);
-        connect(cmdNewLatLong[p], &QPushButton::clicked, this,
-                [this, p] { emit newLatLongClicked(p); });
+        newPlaceButton[p]->setFocusPolicy(Qt::ClickFocus);
+        connect(newPlaceButton[p], &QPushButton::clicked, this,
+                [this, p] { emit placesEditorRequested(p); });
 
-        txtLatLong[p] = new QLineEdit(Frame1);
-        txtLatLong[p]->setObjectName(IndexedName("txtLatLong", p));
-        txtLatLong[p]->setReadOnly(true);
-        txtLatLong[p]->setFocusPolicy(Qt::ClickFocus);
-        txtLatLong[p]->setGeometry(twips(left, 2130, 2220, 330));
+        latLongEdit[p] = new QLineEdit(birthFrame);
+        latLongEdit[p]->setObjectName(IndexedName("txtLatLong", p));
+        latLongEdit[p]->setReadOnly(true);
+        latLongEdit[p]->setFocusPolicy(Qt::ClickFocus);
+        latLongEdit[p]->setGeometry(twips(left, 2130, 2220, 330));
 
         const int wtcLefts[2][3] = {{1320, 2040, 2760}, {3585, 4320, 5055}};
         const int wtcWidths[3] = {630, 735, 735};
         for (int k = 0; k < 3; ++k) {
-            QComboBox*& combo = cmbWTC[3 * p + k];
-            combo = DropDownList(Frame1, IndexedName("cmbWTC", 3 * p + k));
+            QComboBox*& combo = warTimeCombos[3 * p + k];
+            combo = DropDownList(birthFrame, IndexedName("cmbWTC", 3 * p + k));
             combo->setGeometry(twips(wtcLefts[p][k], 2445, wtcWidths[k], 315));
         }
     }
-    txtName[1]->setToolTip(QStringLiteral("Famous Name of the girl"));
+    nameEdit[1]->setToolTip(QStringLiteral("Famous Name of the girl"));
 
-    frameYogini = new QGroupBox(QStringLiteral(" Yogini Pratyantar "), Frame1);
-    frameYogini->setObjectName(QStringLiteral("frameYogini"));
-    frameYogini->setGeometry(twips(3720, 360, 2055, 855));
-    Label12 = Caption(frameYogini, "Label12", "From");
-    Label12->setGeometry(twips(120, 360, 690, 240));
-    txtYoginiFrom = EntryField(frameYogini, QStringLiteral("txtYoginiFrom"), false, 18,
-                               twips(840, 360, 1065, 330));
-    txtYoginiFrom->setToolTip(QStringLiteral("Yogini Pratyantar from the year starting"));
+    yoginiFrame = new QGroupBox(QStringLiteral(" Yogini Pratyantar "), birthFrame);
+    yoginiFrame->setObjectName(QStringLiteral("frameYogini"));
+    yoginiFrame->setGeometry(twips(3720, 360, 2055, 855));
+    yoginiFromLabel = Caption(yoginiFrame, "Label12", "From");
+    yoginiFromLabel->setGeometry(twips(120, 360, 690, 240));
+    yoginiStartEdit = EntryField(yoginiFrame, QStringLiteral("txtYoginiFrom"), false, 18,
+                                 twips(840, 360, 1065, 330));
+    yoginiStartEdit->setToolTip(QStringLiteral("Yogini Pratyantar from the year starting"));
 
-    frameVarshPhal = new QGroupBox(QStringLiteral(" Varshphal "), Frame1);
-    frameVarshPhal->setObjectName(QStringLiteral("frameVarshPhal"));
-    frameVarshPhal->setGeometry(twips(3720, 1320, 2055, 1365));
-    Label11 = Caption(frameVarshPhal, "Label11", "From");
-    Label11->setGeometry(twips(120, 360, 690, 240));
-    txtVFrom =
-        EntryField(frameVarshPhal, QStringLiteral("txtVFrom"), true, 4, twips(840, 360, 1005, 345));
-    txtVFrom->setToolTip(QStringLiteral("Varshphal for the year starting from"));
-    Label14 = Caption(frameVarshPhal, "Label14", "Duration");
-    Label14->setGeometry(twips(120, 720, 690, 240));
-    txtVYears =
-        EntryField(frameVarshPhal, QStringLiteral("txtVYears"), true, 4, twips(840, 720, 675, 330));
-    txtVYears->setToolTip(QStringLiteral("Number of years for prediction"));
-    Label13 = Caption(frameVarshPhal, "Label13", "Yrs.");
-    Label13->setGeometry(twips(1560, 720, 420, 240));
+    varshphalFrame = new QGroupBox(QStringLiteral(" Varshphal "), birthFrame);
+    varshphalFrame->setObjectName(QStringLiteral("frameVarshPhal"));
+    varshphalFrame->setGeometry(twips(3720, 1320, 2055, 1365));
+    varshphalFromLabel = Caption(varshphalFrame, "Label11", "From");
+    varshphalFromLabel->setGeometry(twips(120, 360, 690, 240));
+    varshphalFirstYearEdit =
+        EntryField(varshphalFrame, QStringLiteral("txtVFrom"), true, 4, twips(840, 360, 1005, 345));
+    varshphalFirstYearEdit->setToolTip(QStringLiteral("Varshphal for the year starting from"));
+    varshphalDurationLabel = Caption(varshphalFrame, "Label14", "Duration");
+    varshphalDurationLabel->setGeometry(twips(120, 720, 690, 240));
+    varshphalYearsEdit =
+        EntryField(varshphalFrame, QStringLiteral("txtVYears"), true, 4, twips(840, 720, 675, 330));
+    varshphalYearsEdit->setToolTip(QStringLiteral("Number of years for prediction"));
+    varshphalYearsUnitLabel = Caption(varshphalFrame, "Label13", "Yrs.");
+    varshphalYearsUnitLabel->setGeometry(twips(1560, 720, 420, 240));
 }
 
 void MainWindow::buildOptions() {
-    Label8 = Caption(Frame2, "Label8", "Ayanamsa");
-    Label8->setGeometry(twips(120, 360, 930, 240));
-    cmbAyanamsa = DropDownList(Frame2, QStringLiteral("cmbAyanamsa"));
-    cmbAyanamsa->setGeometry(twips(1080, 360, 1500, 315));
-
-    Label9 = Caption(Frame2, "Label9", "Charting");
-    Label9->setGeometry(twips(120, 720, 930, 240));
-    cmbCharting = DropDownList(Frame2, QStringLiteral("cmbCharting"));
-    cmbCharting->setGeometry(twips(1080, 720, 1500, 315));
-
-    Label10 = Caption(Frame2, "Label10", "Rahu/ Ketu");
-    Label10->setGeometry(twips(120, 1080, 930, 240));
-    cmbRahuKetu = DropDownList(Frame2, QStringLiteral("cmbRahuKetu"));
-    cmbRahuKetu->setGeometry(twips(1080, 1080, 1500, 315));
-
-    Label16 = Caption(Frame2, "Label16", "Language");
-    Label16->setGeometry(twips(2640, 360, 810, 240));
-    cmbLanguage = DropDownList(Frame2, QStringLiteral("cmbLanguage"));
-    cmbLanguage->setGeometry(twips(3480, 360, 1140, 315));
+    struct Row {
+        QLabel*& label;
+        const char* labelName;
+        const char* caption;
+        QComboBox*& combo;
+        const char* comboName;
+        int labelLeft, labelWidth, comboLeft, comboWidth, top;  // twips
+    };
+    const Row rows[] = {
+        {ayanamsaLabel, "Label8", "Ayanamsa", ayanamsaCombo, "cmbAyanamsa", 120, 930, 1080, 1500,
+         360},
+        {chartingLabel, "Label9", "Charting", chartingCombo, "cmbCharting", 120, 930, 1080, 1500,
+         720},
+        {rahuKetuLabel, "Label10", "Rahu/ Ketu", rahuKetuCombo, "cmbRahuKetu", 120, 930, 1080, 1500,
+         1080},
+        {languageLabel, "Label16", "Language", languageCombo, "cmbLanguage", 2640, 810, 3480, 1140,
+         360},
+    };
+    for (const Row& r : rows) {
+        r.label = Caption(optionsFrame, r.labelName, r.caption);
+        r.label->setGeometry(twips(r.labelLeft, r.top, r.labelWidth, 240));
+        r.combo = DropDownList(optionsFrame, QLatin1String(r.comboName));
+        r.combo->setGeometry(twips(r.comboLeft, r.top, r.comboWidth, 315));
+    }
 }
 
 void MainWindow::buildMenus() {
@@ -283,87 +292,91 @@ void MainWindow::buildMenus() {
         return a;
     };
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileNew = action(mnuFile, "mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFileOpen = action(mnuFile, "mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileBar0 = separator(mnuFile, "mnuFileBar0");
-    mnuFileSave = action(mnuFile, "mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileSaveAs = action(mnuFile, "mnuFileSaveAs", "Save &As...");
-    mnuFileBar1 = separator(mnuFile, "mnuFileBar1");
-    mnuSettings = action(mnuFile, "mnuSettings", "&Registeration Details");
-    mnuFileBar2 = separator(mnuFile, "mnuFileBar2");
-    mnuFilePageSetup = action(mnuFile, "mnuFilePageSetup", "Print Set&up...");
-    mnuOutput[0] = action(mnuFile, "mnuOutput_0", "Print Pre&view", QKeySequence(Qt::Key_F11));
-    mnuOutput[1] = action(mnuFile, "mnuOutput_1", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuFileBar3 = separator(mnuFile, "mnuFileBar3");
-    mnuFileExit = action(mnuFile, "mnuFileExit", "E&xit");
-    for (int i = 0; i < 2; ++i)
-        connect(mnuOutput[i], &QAction::triggered, this, [this, i] { emit outputRequested(i); });
-    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    newAct = action(fileMenu, "mnuFileNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N));
+    openAct = action(fileMenu, "mnuFileOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    separator(fileMenu, "mnuFileBar0");
+    saveAct = action(fileMenu, "mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAsAct = action(fileMenu, "mnuFileSaveAs", "Save &As...");
+    separator(fileMenu, "mnuFileBar1");
+    ownerDetailsAct = action(fileMenu, "mnuSettings", "&Registeration Details");
+    separator(fileMenu, "mnuFileBar2");
+    printSetupAct = action(fileMenu, "mnuFilePageSetup", "Print Set&up...");
+    previewAct = action(fileMenu, "mnuOutput_0", "Print Pre&view", QKeySequence(Qt::Key_F11));
+    printAct = action(fileMenu, "mnuOutput_1", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    separator(fileMenu, "mnuFileBar3");
+    exitAct = action(fileMenu, "mnuFileExit", "E&xit");
+    connect(previewAct, &QAction::triggered, this, [this] { emit outputRequested(0); });
+    connect(printAct, &QAction::triggered, this, [this] { emit outputRequested(1); });
+    connect(exitAct, &QAction::triggered, this, &QWidget::close);
 
     auto barItem = [this](const char* name, const char* caption) {
         QAction* a = menuBar()->addAction(QString::fromLatin1(caption));
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    mnuLatLong = barItem("mnuLatLong", "&Time Zones");
-    mnuHelpAbout = barItem("mnuHelpAbout", "&About ");
-    Help = barItem("Help", "&Help");
+    timeZonesAct = barItem("mnuLatLong", "&Time Zones");
+    aboutAct = barItem("mnuHelpAbout", "&About ");
+    helpAct = barItem("Help", "&Help");
 }
 
 void MainWindow::fillLists() {
     for (int p = 0; p < 2; ++p) {
-        cmbSex[p]->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
-        cmbSex[p]->setCurrentIndex(p);
-        cmbWTC[3 * p]->addItems({QStringLiteral("+"), QStringLiteral("-")});
-        for (int h = 0; h <= 23; ++h) cmbWTC[3 * p + 1]->addItem(QString::number(h));
-        for (int m = 0; m <= 59; ++m) cmbWTC[3 * p + 2]->addItem(QString::number(m));
-        for (int k = 0; k < 3; ++k) cmbWTC[3 * p + k]->setCurrentIndex(0);
+        sexCombo[p]->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
+        sexCombo[p]->setCurrentIndex(p);
+        warTimeCombos[3 * p]->addItems({QStringLiteral("+"), QStringLiteral("-")});
+        for (int h = 0; h <= 23; ++h) warTimeCombos[3 * p + 1]->addItem(QString::number(h));
+        for (int m = 0; m <= 59; ++m) warTimeCombos[3 * p + 2]->addItem(QString::number(m));
+        for (int k = 0; k < 3; ++k) warTimeCombos[3 * p + k]->setCurrentIndex(0);
     }
-    cmbAyanamsa->addItems(
+    ayanamsaCombo->addItems(
         {QStringLiteral("N.C.Lahiri"), QStringLiteral("K.P."), QStringLiteral("B.V. Raman")});
-    cmbCharting->addItems({QStringLiteral("North Indian"), QStringLiteral("South Indian")});
-    cmbRahuKetu->addItems({QStringLiteral("True"), QStringLiteral("Mean")});
-    cmbLanguage->addItems({QStringLiteral("Hindi"), QStringLiteral("English")});
+    chartingCombo->addItems({QStringLiteral("North Indian"), QStringLiteral("South Indian")});
+    rahuKetuCombo->addItems({QStringLiteral("True"), QStringLiteral("Mean")});
+    languageCombo->addItems({QStringLiteral("Hindi"), QStringLiteral("English")});
 }
 
 void MainWindow::chainTabOrder() {
     QList<QWidget*> order;
     for (int p = 0; p < 2; ++p)
-        order << txtName[p] << cmbSex[p] << txtDOB[p] << txtTOB[p] << cmbZones[p] << cmbPlaces[p]
-              << cmbWTC[3 * p] << cmbWTC[3 * p + 1] << cmbWTC[3 * p + 2];
-    order << txtYoginiFrom << txtVFrom << txtVYears << cmbAyanamsa << cmbCharting << cmbRahuKetu
-          << cmbLanguage << cmdOutPut[0] << cmdOutPut[1] << OptionStrip;
+        order << nameEdit[p] << sexCombo[p] << birthDateEdit[p] << birthTimeEdit[p] << zoneCombo[p]
+              << placeCombo[p] << warTimeCombos[3 * p] << warTimeCombos[3 * p + 1]
+              << warTimeCombos[3 * p + 2];
+    order << yoginiStartEdit << varshphalFirstYearEdit << varshphalYearsEdit << ayanamsaCombo
+          << chartingCombo << rahuKetuCombo << languageCombo << outputButtons[0] << outputButtons[1]
+          << modeTabs;
     for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void MainWindow::connectFields() {
     for (int p = 0; p < 2; ++p) {
-        for (QWidget* w : std::initializer_list<QWidget*>{txtName[p], txtDOB[p], txtTOB[p],
-                                                          cmbSex[p], cmbZones[p], cmbPlaces[p]})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{nameEdit[p], birthDateEdit[p], birthTimeEdit[p],
+                                             sexCombo[p], zoneCombo[p], placeCombo[p]})
             installEnterAsTab(w);
-        connect(txtDOB[p], &EntryLineEdit::lostFocus, this, [this, p] {
-            if (!restoringFocus_) txtDOB_LostFocus(p);
+        connect(birthDateEdit[p], &EntryLineEdit::lostFocus, this, [this, p] {
+            if (!restoringFocus_) checkBirthDate(p);
         });
-        connect(txtTOB[p], &EntryLineEdit::lostFocus, this, [this, p] {
-            if (!restoringFocus_) txtTOB_LostFocus(p);
+        connect(birthTimeEdit[p], &EntryLineEdit::lostFocus, this, [this, p] {
+            if (!restoringFocus_) checkBirthTime(p);
         });
     }
-    for (QComboBox* combo : cmbWTC) installEnterAsTab(combo);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtVFrom, txtVYears, txtYoginiFrom,
-                                                      cmbAyanamsa, cmbCharting})
+    for (QComboBox* combo : warTimeCombos) installEnterAsTab(combo);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{varshphalFirstYearEdit, varshphalYearsEdit,
+                                         yoginiStartEdit, ayanamsaCombo, chartingCombo})
         installEnterAsTab(w);
-    connect(txtVFrom, &EntryLineEdit::lostFocus, this, [this] {
-        if (!restoringFocus_) txtVFrom_LostFocus();
+    connect(varshphalFirstYearEdit, &EntryLineEdit::lostFocus, this, [this] {
+        if (!restoringFocus_) checkVarshphalFirstYear();
     });
-    connect(txtVYears, &EntryLineEdit::lostFocus, this, [this] {
-        if (!restoringFocus_) txtVYears_LostFocus();
+    connect(varshphalYearsEdit, &EntryLineEdit::lostFocus, this, [this] {
+        if (!restoringFocus_) checkVarshphalYears();
     });
-    connect(txtYoginiFrom, &EntryLineEdit::lostFocus, this, [this] {
-        if (!restoringFocus_) txtYoginiFrom_LostFocus();
+    connect(yoginiStartEdit, &EntryLineEdit::lostFocus, this, [this] {
+        if (!restoringFocus_) checkYoginiStart();
     });
-    connect(OptionStrip, &QTabBar::currentChanged, this, [this] { OptionStrip_Click(); });
+    connect(modeTabs, &QTabBar::currentChanged, this, &MainWindow::applyModeTab);
 }
 
 void MainWindow::installEnterAsTab(QWidget* widget) {
@@ -383,37 +396,38 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::OptionStrip_Click() {
-    const bool match = OptionStrip->currentIndex() == 1;
+void MainWindow::applyModeTab() {
+    const bool match = modeTabs->currentIndex() == 1;
     matchMode_ = match;
-    for (QWidget* w : std::initializer_list<QWidget*>{txtName[1], txtDOB[1], txtLatLong[1],
-                                                      txtTOB[1], cmbPlaces[1], cmbWTC[3], cmbWTC[4],
-                                                      cmbWTC[5], cmbZones[1], cmdNewLatLong[1]}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             nameEdit[1], birthDateEdit[1], latLongEdit[1], birthTimeEdit[1], placeCombo[1],
+             warTimeCombos[3], warTimeCombos[4], warTimeCombos[5], zoneCombo[1],
+             newPlaceButton[1]}) {
         w->setEnabled(match);
         w->setVisible(match);
     }
-    for (QWidget* frame : std::initializer_list<QWidget*>{frameVarshPhal, frameYogini}) {
+    for (QWidget* frame : std::initializer_list<QWidget*>{varshphalFrame, yoginiFrame}) {
         frame->setEnabled(!match);
         frame->setVisible(!match);
     }
-    txtName[0]->setFocus(Qt::OtherFocusReason);
-    cmbSex[0]->setEnabled(!match);
-    cmbSex[1]->setEnabled(false);
-    cmbSex[1]->setVisible(match);
+    nameEdit[0]->setFocus(Qt::OtherFocusReason);
+    sexCombo[0]->setEnabled(!match);
+    sexCombo[1]->setEnabled(false);
+    sexCombo[1]->setVisible(match);
     if (match) {
-        cmbSex[0]->setCurrentIndex(0);
-        txtName[0]->setToolTip(QStringLiteral("Famous Name of the boy"));
+        sexCombo[0]->setCurrentIndex(0);
+        nameEdit[0]->setToolTip(QStringLiteral("Famous Name of the boy"));
     } else {
-        txtName[0]->setToolTip(QStringLiteral("Famous Name"));
+        nameEdit[0]->setToolTip(QStringLiteral("Famous Name"));
     }
 }
 
-void MainWindow::selectOptionTab(int index) {
+void MainWindow::selectModeTab(int index) {
     {
-        const QSignalBlocker blocker(OptionStrip);
-        OptionStrip->setCurrentIndex(index);
+        const QSignalBlocker blocker(modeTabs);
+        modeTabs->setCurrentIndex(index);
     }
-    OptionStrip_Click();
+    applyModeTab();
 }
 
 void MainWindow::returnFocus(QWidget* field) {
@@ -422,8 +436,8 @@ void MainWindow::returnFocus(QWidget* field) {
     restoringFocus_ = false;
 }
 
-void MainWindow::txtDOB_LostFocus(int person) {
-    EntryLineEdit* field = txtDOB[person];
+void MainWindow::checkBirthDate(int person) {
+    EntryLineEdit* field = birthDateEdit[person];
     const std::optional<QDate> date = ParseDateText(field->text(), locale());
     if (!date) {
         dialogs_.Message(QString::fromLatin1(kProgramTitle), QStringLiteral("Invalid Date"),
@@ -435,8 +449,8 @@ void MainWindow::txtDOB_LostFocus(int person) {
     resetYoginiStart(*date);
 }
 
-void MainWindow::txtTOB_LostFocus(int person) {
-    EntryLineEdit* field = txtTOB[person];
+void MainWindow::checkBirthTime(int person) {
+    EntryLineEdit* field = birthTimeEdit[person];
     const std::optional<QTime> time = ParseTimeText(field->text(), locale());
     if (!time) {
         dialogs_.Message(QString::fromLatin1(kProgramTitle), QStringLiteral("Invalid Time"),
@@ -447,25 +461,25 @@ void MainWindow::txtTOB_LostFocus(int person) {
     field->setText(TimeFieldText(*time));
 }
 
-void MainWindow::txtVFrom_LostFocus() {
-    if (LeadingNumber(txtVFrom->text()) > 1900) return;
-    txtVFrom->setText(QString::number(clock_.Today().year()));
+void MainWindow::checkVarshphalFirstYear() {
+    if (LeadingNumber(varshphalFirstYearEdit->text()) > 1900) return;
+    varshphalFirstYearEdit->setText(QString::number(clock_.Today().year()));
 }
 
-void MainWindow::txtVYears_LostFocus() {
-    if (LeadingNumber(txtVYears->text()) >= 1) return;
-    txtVYears->setText(QStringLiteral("1"));
+void MainWindow::checkVarshphalYears() {
+    if (LeadingNumber(varshphalYearsEdit->text()) >= 1) return;
+    varshphalYearsEdit->setText(QStringLiteral("1"));
 }
 
-void MainWindow::txtYoginiFrom_LostFocus() {
-    const std::optional<QDate> date = ParseDateText(txtYoginiFrom->text(), locale());
-    txtYoginiFrom->setText(date ? DateFieldText(*date) : ShortDateText(clock_.Today(), locale()));
+void MainWindow::checkYoginiStart() {
+    const std::optional<QDate> date = ParseDateText(yoginiStartEdit->text(), locale());
+    yoginiStartEdit->setText(date ? DateFieldText(*date) : ShortDateText(clock_.Today(), locale()));
 }
 
 void MainWindow::resetYoginiStart(QDate birthDate) {
     const QDate today = clock_.Today();
-    txtYoginiFrom->setText(today.daysTo(birthDate) > 1095 ? DateFieldText(birthDate)
-                                                          : DateFieldText(today.addDays(-1095)));
+    yoginiStartEdit->setText(today.daysTo(birthDate) > 1095 ? DateFieldText(birthDate)
+                                                            : DateFieldText(today.addDays(-1095)));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -482,7 +496,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool cancel = false;
-    if (onUnload) onUnload(cancel);
+    if (confirmClose) confirmClose(cancel);
     if (cancel)
         event->ignore();
     else

@@ -30,20 +30,21 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // matchMode is the program's match-making flag; only the tab switch writes it.
-    MainWindow(UserDialogs& dialogs, const Clock& clock, bool& matchMode, QWidget* parent = nullptr);
+    MainWindow(UserDialogs& dialogs, const Clock& clock, bool& matchMode,
+               QWidget* parent = nullptr);
 
     // The tab switch, run when the tab strip's selection changes.
-    void OptionStrip_Click();
+    void applyModeTab();
     // Selects tab 0 (horoscope) or 1 (match making) and runs the switch even when the tab was
     // already selected.
-    void selectOptionTab(int index);
+    void selectModeTab(int index);
 
     // The checks run when these fields lose the focus.
-    void txtDOB_LostFocus(int person);
-    void txtTOB_LostFocus(int person);
-    void txtVFrom_LostFocus();
-    void txtVYears_LostFocus();
-    void txtYoginiFrom_LostFocus();
+    void checkBirthDate(int person);
+    void checkBirthTime(int person);
+    void checkVarshphalFirstYear();
+    void checkVarshphalYears();
+    void checkYoginiStart();
     // Start of the Yogini pratyantar after a valid birth date: the birth date when it lies more
     // than 1095 days ahead of today, else 1095 days before today.
     void resetYoginiStart(QDate birthDate);
@@ -52,78 +53,75 @@ class MainWindow : public QMainWindow {
     void installEnterAsTab(QWidget* widget);
 
     // Asked when the window is about to close; setting cancel keeps it open.
-    std::function<void(bool& cancel)> onUnload;
+    std::function<void(bool& cancel)> confirmClose;
 
   signals:
-    // A preview (0) or print (1) request, from cmdOutPut or mnuOutput.
+    // A preview (0) or print (1) request, from outputButtons, previewAct or printAct.
     void outputRequested(int index);
     // The "*" button beside a person's place list.
-    void newLatLongClicked(int person);
+    void placesEditorRequested(int person);
 
   public:
-    PictureBox* Image1 = nullptr;
-    PictureBox* Image2 = nullptr;
-    QTabBar* OptionStrip = nullptr;
-    QWidget* OptionStripPanel = nullptr;  // the page area under the tabs
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    std::array<QPushButton*, 2> cmdOutPut{};
-    QWidget* Line1 = nullptr;
-    QWidget* Line2 = nullptr;
+    PictureBox* sidePicture = nullptr;
+    PictureBox* bannerPicture = nullptr;
+    QTabBar* modeTabs = nullptr;
+    QWidget* modePanel = nullptr;  // the page area under the tabs
+    QGroupBox* birthFrame = nullptr;
+    QGroupBox* optionsFrame = nullptr;
+    std::array<QPushButton*, 2> outputButtons{};
+    QWidget* darkRule = nullptr;
+    QWidget* lightRule = nullptr;
 
-    QLabel* Label1 = nullptr;   // "Name"
-    QLabel* Label2 = nullptr;   // "Birth Date"
-    QLabel* Label3 = nullptr;   // "Birth Time"
-    QLabel* Label4 = nullptr;   // "Sex"
-    QLabel* Label5 = nullptr;   // "Birth Place"
-    QLabel* Label6 = nullptr;   // "Time Zone"
-    QLabel* Label7 = nullptr;   // "War/Summer Time Correction"
-    QLabel* Label8 = nullptr;   // "Ayanamsa"
-    QLabel* Label9 = nullptr;   // "Charting"
-    QLabel* Label10 = nullptr;  // "Rahu/ Ketu"
-    QLabel* Label11 = nullptr;  // "From" (varshphal)
-    QLabel* Label12 = nullptr;  // "From" (yogini)
-    QLabel* Label13 = nullptr;  // "Yrs."
-    QLabel* Label14 = nullptr;  // "Duration"
-    QLabel* Label16 = nullptr;  // "Language"
+    QLabel* nameLabel = nullptr;                // "Name"
+    QLabel* birthDateLabel = nullptr;           // "Birth Date"
+    QLabel* birthTimeLabel = nullptr;           // "Birth Time"
+    QLabel* sexLabel = nullptr;                 // "Sex"
+    QLabel* birthPlaceLabel = nullptr;          // "Birth Place"
+    QLabel* timeZoneLabel = nullptr;            // "Time Zone"
+    QLabel* warTimeLabel = nullptr;             // "War/Summer Time Correction"
+    QLabel* ayanamsaLabel = nullptr;            // "Ayanamsa"
+    QLabel* chartingLabel = nullptr;            // "Charting"
+    QLabel* rahuKetuLabel = nullptr;            // "Rahu/ Ketu"
+    QLabel* varshphalFromLabel = nullptr;       // "From" (varshphal)
+    QLabel* yoginiFromLabel = nullptr;          // "From" (yogini)
+    QLabel* varshphalYearsUnitLabel = nullptr;  // "Yrs."
+    QLabel* varshphalDurationLabel = nullptr;   // "Duration"
+    QLabel* languageLabel = nullptr;            // "Language"
 
-    std::array<EntryLineEdit*, 2> txtName{};
-    std::array<QComboBox*, 2> cmbSex{};
-    std::array<EntryLineEdit*, 2> txtDOB{};
-    std::array<EntryLineEdit*, 2> txtTOB{};
-    std::array<QComboBox*, 2> cmbZones{};
-    std::array<QComboBox*, 2> cmbPlaces{};
-    std::array<QPushButton*, 2> cmdNewLatLong{};
-    std::array<QLineEdit*, 2> txtLatLong{};
-    std::array<QComboBox*, 6> cmbWTC{};
+    std::array<EntryLineEdit*, 2> nameEdit{};
+    std::array<QComboBox*, 2> sexCombo{};
+    std::array<EntryLineEdit*, 2> birthDateEdit{};
+    std::array<EntryLineEdit*, 2> birthTimeEdit{};
+    std::array<QComboBox*, 2> zoneCombo{};
+    std::array<QComboBox*, 2> placeCombo{};
+    std::array<QPushButton*, 2> newPlaceButton{};
+    std::array<QLineEdit*, 2> latLongEdit{};
+    std::array<QComboBox*, 6> warTimeCombos{};
 
-    QGroupBox* frameYogini = nullptr;
-    EntryLineEdit* txtYoginiFrom = nullptr;
-    QGroupBox* frameVarshPhal = nullptr;
-    EntryLineEdit* txtVFrom = nullptr;
-    EntryLineEdit* txtVYears = nullptr;
+    QGroupBox* yoginiFrame = nullptr;
+    EntryLineEdit* yoginiStartEdit = nullptr;
+    QGroupBox* varshphalFrame = nullptr;
+    EntryLineEdit* varshphalFirstYearEdit = nullptr;
+    EntryLineEdit* varshphalYearsEdit = nullptr;
 
-    QComboBox* cmbAyanamsa = nullptr;
-    QComboBox* cmbCharting = nullptr;
-    QComboBox* cmbRahuKetu = nullptr;
-    QComboBox* cmbLanguage = nullptr;
+    QComboBox* ayanamsaCombo = nullptr;
+    QComboBox* chartingCombo = nullptr;
+    QComboBox* rahuKetuCombo = nullptr;
+    QComboBox* languageCombo = nullptr;
 
-    QMenu* mnuFile = nullptr;
-    QAction* mnuFileNew = nullptr;
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuFileBar0 = nullptr;
-    QAction* mnuFileSave = nullptr;
-    QAction* mnuFileSaveAs = nullptr;
-    QAction* mnuFileBar1 = nullptr;
-    QAction* mnuSettings = nullptr;
-    QAction* mnuFileBar2 = nullptr;
-    QAction* mnuFilePageSetup = nullptr;
-    std::array<QAction*, 2> mnuOutput{};
-    QAction* mnuFileBar3 = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QAction* mnuLatLong = nullptr;
-    QAction* mnuHelpAbout = nullptr;
-    QAction* Help = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* newAct = nullptr;
+    QAction* openAct = nullptr;
+    QAction* saveAct = nullptr;
+    QAction* saveAsAct = nullptr;
+    QAction* ownerDetailsAct = nullptr;
+    QAction* printSetupAct = nullptr;
+    QAction* previewAct = nullptr;
+    QAction* printAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* timeZonesAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* helpAct = nullptr;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

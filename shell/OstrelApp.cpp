@@ -10,25 +10,25 @@
 #include <QPrinter>
 #include <array>
 
+#include "db/DbError.h"
+#include "db/PlacesDatabase.h"
+#include "db/TextsDatabase.h"
 #include "pages/PageRenderersFactory.h"
 #include "predictions/PredictionPagesFactory.h"
 #include "report/DefaultPrinter.h"
 #include "report/UserDialogs.h"
-#include "shell/PrintDialog.h"
-#include "shell/PreviewWindow.h"
+#include "shell/AboutBox.h"
 #include "shell/EntryLineEdit.h"
 #include "shell/FileMenu.h"
 #include "shell/HelpViewer.h"
+#include "shell/MainWindow.h"
+#include "shell/OwnerDetailsDialog.h"
+#include "shell/PlacesEditor.h"
+#include "shell/PreviewWindow.h"
+#include "shell/PrintDialog.h"
+#include "shell/SplashScreen.h"
 #include "shell/TimeZonesEditor.h"
 #include "shell/ZonePlaceLists.h"
-#include "db/DbError.h"
-#include "db/PlacesDatabase.h"
-#include "db/TextsDatabase.h"
-#include "shell/AboutBox.h"
-#include "shell/MainWindow.h"
-#include "shell/PlacesEditor.h"
-#include "shell/OwnerDetailsDialog.h"
-#include "shell/SplashScreen.h"
 
 namespace ostrel {
 
@@ -81,7 +81,8 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
     }
     if (!env_.ShowPlacesEditor)
         env_.ShowPlacesEditor = [](PlacesEditor& editor) { editor.ShowModal(); };
-    if (!env_.ShowTimeZones) env_.ShowTimeZones = [](TimeZonesEditor& editor) { editor.ShowModal(); };
+    if (!env_.ShowTimeZones)
+        env_.ShowTimeZones = [](TimeZonesEditor& editor) { editor.ShowModal(); };
     state_.SettingsStore = env_.Settings;
 
     AddChartAndTablePages(renderers_);
@@ -102,16 +103,16 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
     };
 
     window_ = std::make_unique<MainWindow>(dialogs_, env_.Today, state_.MatchMode);
-    window_->onUnload = [this](bool& cancel) { Unload(cancel); };
+    window_->confirmClose = [this](bool& cancel) { ConfirmExit(cancel); };
     QObject::connect(window_.get(), &MainWindow::outputRequested, window_.get(),
                      [this](int index) { RequestReport(index); });
-    QObject::connect(window_->mnuSettings, &QAction::triggered, window_.get(),
-                     [this] { mnuSettings_Click(); });
-    QObject::connect(window_->mnuHelpAbout, &QAction::triggered, window_.get(),
-                     [this] { mnuHelpAbout_Click(); });
-    QObject::connect(window_->Help, &QAction::triggered, window_.get(), [this] { Help_Click(); });
-    QObject::connect(window_->mnuFilePageSetup, &QAction::triggered, window_.get(),
-                     [this] { mnuFilePageSetup_Click(); });
+    QObject::connect(window_->ownerDetailsAct, &QAction::triggered, window_.get(),
+                     [this] { ShowOwnerDetails(); });
+    QObject::connect(window_->aboutAct, &QAction::triggered, window_.get(),
+                     [this] { ShowAbout(); });
+    QObject::connect(window_->helpAct, &QAction::triggered, window_.get(), [this] { OpenHelp(); });
+    QObject::connect(window_->printSetupAct, &QAction::triggered, window_.get(),
+                     [this] { SetUpPrinter(); });
 }
 
 OstrelApp::~OstrelApp() {
@@ -155,8 +156,8 @@ bool OstrelApp::Start() {
         splash.setCursor(Qt::WaitCursor);
         state_.HelpFile = folder.filePath(QStringLiteral("Ostrel.HLP"));
         splash.unsetCursor();
-        splash.StatusText->moveCursor(QTextCursor::End);
-        splash.StatusText->insertPlainText(QStringLiteral("\nLoading..."));
+        splash.statusText->moveCursor(QTextCursor::End);
+        splash.statusText->insertPlainText(QStringLiteral("\nLoading..."));
         splash.hide();
         splash.close();
     }
@@ -173,8 +174,8 @@ bool OstrelApp::Start() {
     lists_ = new ZonePlaceLists(*window_, *placesDb_, *placesRs_, *countriesRs_, dialogs_);
     ConnectFileMenu();
     lists_->ShowPlacesEditor = [this](int) { OpenPlacesEditor(); };
-    QObject::connect(window_->mnuLatLong, &QAction::triggered, window_.get(),
-                     [this] { mnuLatLong_Click(); });
+    QObject::connect(window_->timeZonesAct, &QAction::triggered, window_.get(),
+                     [this] { EditTimeZones(); });
     request_.emplace(RequestScope{*window_, *lists_, state_, *placesRs_, *countriesRs_, context_,
                                   renderers_, dialogs_, env_.Today, env_.PrinterPageHeightTwips,
                                   env_.ShowPreview, env_.OpenPrinter, env_.ShowPrintDialog,
@@ -211,25 +212,26 @@ bool OstrelApp::Start() {
 
 void OstrelApp::PutStartValues(const QString& startZoneText) {
     MainWindow& w = *window_;
-    w.txtYoginiFrom->setText(QString::fromLatin1(kSampleBirthDate));
+    w.yoginiStartEdit->setText(QString::fromLatin1(kSampleBirthDate));
     for (int p = 0; p < 2; ++p) {
         lists_->SetZoneText(p, startZoneText);
         lists_->SetPlaceText(p, QString::fromLatin1(kStartPlace));
-        w.txtName[p]->setText(p == 0 ? QString::fromLatin1(kSampleName) : QStringLiteral("Female"));
-        w.txtDOB[p]->setText(QString::fromLatin1(kSampleBirthDate));
-        w.txtTOB[p]->setText(QString::fromLatin1(kSampleBirthTime));
-        w.cmbSex[p]->setCurrentIndex(p);
-        for (int k = 0; k < 3; ++k) w.cmbWTC[3 * p + k]->setCurrentIndex(0);
+        w.nameEdit[p]->setText(p == 0 ? QString::fromLatin1(kSampleName)
+                                      : QStringLiteral("Female"));
+        w.birthDateEdit[p]->setText(QString::fromLatin1(kSampleBirthDate));
+        w.birthTimeEdit[p]->setText(QString::fromLatin1(kSampleBirthTime));
+        w.sexCombo[p]->setCurrentIndex(p);
+        for (int k = 0; k < 3; ++k) w.warTimeCombos[3 * p + k]->setCurrentIndex(0);
     }
-    w.txtVFrom->setText(QString::number(env_.Today.Today().year()));
-    w.txtVYears->setText(QStringLiteral("1"));
+    w.varshphalFirstYearEdit->setText(QString::number(env_.Today.Today().year()));
+    w.varshphalYearsEdit->setText(QStringLiteral("1"));
 }
 
 void OstrelApp::ApplySettings() {
     MainWindow& w = *window_;
     state_.Settings = ReadProgramSettings(state_.SettingsStore);
-    const StartSettings s = ConvertSettings(state_.Settings, w.cmbAyanamsa->count(),
-                                            w.cmbCharting->count(), w.cmbLanguage->count());
+    const StartSettings s = ConvertSettings(state_.Settings, w.ayanamsaCombo->count(),
+                                            w.chartingCombo->count(), w.languageCombo->count());
     state_.Geometry.LeftMarginTw = s.LeftMarginTw;
     state_.Geometry.TopMarginTw = s.TopMarginTw;
     state_.Frame.FooterLines[1] = state_.Settings.OwnerName.toStdString();
@@ -239,16 +241,16 @@ void OstrelApp::ApplySettings() {
     state_.Geometry.PaperTypeIndex = s.PaperTypeIndex;
     state_.Birth.TrueRahu = s.TrueRahu;
 
-    w.cmbRahuKetu->setCurrentIndex(state_.Birth.TrueRahu ? 0 : 1);
-    w.cmbAyanamsa->setCurrentIndex(s.AyanamsaIndex);
-    w.cmbCharting->setCurrentIndex(s.ChartingIndex);
-    w.cmbLanguage->setCurrentIndex(s.LanguageIndex);
+    w.rahuKetuCombo->setCurrentIndex(state_.Birth.TrueRahu ? 0 : 1);
+    w.ayanamsaCombo->setCurrentIndex(s.AyanamsaIndex);
+    w.chartingCombo->setCurrentIndex(s.ChartingIndex);
+    w.languageCombo->setCurrentIndex(s.LanguageIndex);
 
     state_.Geometry.OutputScale = 1.0;
     state_.Geometry.PageWidth = kDesignPageWidth;
 }
 
-void OstrelApp::Unload(bool& cancel) {
+void OstrelApp::ConfirmExit(bool& cancel) {
     const MessageAnswer answer =
         dialogs_.Message(QStringLiteral("Exit ") + QString::fromLatin1(kProgramTitle),
                          QStringLiteral("Do you want to save settings?"),
@@ -261,19 +263,19 @@ void OstrelApp::Unload(bool& cancel) {
     const MainWindow& w = *window_;
     SaveSettings(
         state_.SettingsStore,
-        {{QStringLiteral("Ayanamsa"), QString::number(w.cmbAyanamsa->currentIndex())},
-         {QStringLiteral("Charting"), QString::number(w.cmbCharting->currentIndex())},
-         {QStringLiteral("Language"), QString::number(w.cmbLanguage->currentIndex())},
+        {{QStringLiteral("Ayanamsa"), QString::number(w.ayanamsaCombo->currentIndex())},
+         {QStringLiteral("Charting"), QString::number(w.chartingCombo->currentIndex())},
+         {QStringLiteral("Language"), QString::number(w.languageCombo->currentIndex())},
          {QStringLiteral("True Rahu"),
-          w.cmbRahuKetu->currentIndex() == 0 ? QStringLiteral("1") : QStringLiteral("0")}});
+          w.rahuKetuCombo->currentIndex() == 0 ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 void OstrelApp::ConnectFileMenu() {
     using Handler = void (*)(const FileMenuScope&);
-    const std::pair<QAction*, Handler> items[] = {{window_->mnuFileNew, mnuFileNew_Click},
-                                                  {window_->mnuFileOpen, mnuFileOpen_Click},
-                                                  {window_->mnuFileSave, mnuFileSave_Click},
-                                                  {window_->mnuFileSaveAs, mnuFileSaveAs_Click}};
+    const std::pair<QAction*, Handler> items[] = {{window_->newAct, newBirthFile},
+                                                  {window_->openAct, openBirthFile},
+                                                  {window_->saveAct, saveBirthFile},
+                                                  {window_->saveAsAct, saveBirthFileAs}};
     for (const auto& [action, handler] : items) {
         QObject::connect(action, &QAction::triggered, window_.get(), [this, handler = handler] {
             handler(FileMenuScope{*window_, *lists_, dialogs_, env_.Today, state_.CurrentFile});
@@ -286,23 +288,23 @@ bool OstrelApp::RequestReport(int index) {
     return request_->Run(index);
 }
 
-void OstrelApp::mnuSettings_Click() {
+void OstrelApp::ShowOwnerDetails() {
     OwnerDetailsDialog box(state_.Frame, state_.SettingsStore, window_.get());
     env_.ShowBox(box);
 }
 
-void OstrelApp::mnuHelpAbout_Click() {
+void OstrelApp::ShowAbout() {
     AboutBox box(window_.get());
     env_.ShowBox(box);
 }
 
-void OstrelApp::Help_Click() {
+void OstrelApp::OpenHelp() {
     if (!helpViewer_) helpViewer_ = new HelpViewer(window_.get());
     if (OpenHelpContents(state_.HelpFile, window_->windowTitle(), *helpViewer_, dialogs_))
         env_.ShowHelp(*helpViewer_);
 }
 
-void OstrelApp::mnuFilePageSetup_Click() {
+void OstrelApp::SetUpPrinter() {
     if (!setupPrinter_) {
         const QPrinterInfo info = DefaultPrinterInfo();
         setupPrinter_ = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
@@ -319,11 +321,12 @@ void OstrelApp::OpenPlacesEditor() {
     env_.ShowPlacesEditor(editor);
 }
 
-void OstrelApp::mnuLatLong_Click() {
+void OstrelApp::EditTimeZones() {
     if (!placesDb_) return;
     {
-        TimeZonesEditor editor(ZoneEditorScope{*countriesRs_, dialogs_, QString::fromLatin1(kStartZone)},
-                         window_.get());
+        TimeZonesEditor editor(
+            ZoneEditorScope{*countriesRs_, dialogs_, QString::fromLatin1(kStartZone)},
+            window_.get());
         env_.ShowTimeZones(editor);
     }
     // Added, renamed and deleted zones reach the lists; a deleted zone leaves its boxes empty.

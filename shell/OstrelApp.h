@@ -1,6 +1,6 @@
 // The application: owns the main window, the open databases and shared recordsets, and all
 // program-wide state, and hands them by reference to whoever works on them. Start()
-// is the main window's start-up, Unload() its exit question.
+// is the main window's start-up, ConfirmExit() its exit question.
 #pragma once
 
 #include <QString>
@@ -8,15 +8,15 @@
 #include <memory>
 #include <optional>
 
+#include "db/Database.h"
+#include "db/TableRecordset.h"
 #include "report/PageRenderers.h"
 #include "report/ReportContext.h"
-#include "shell/RunPrinter.h"
 #include "report/TextLookup.h"
 #include "shell/Clock.h"
 #include "shell/ProgramState.h"
 #include "shell/ReportRequest.h"
-#include "db/Database.h"
-#include "db/TableRecordset.h"
+#include "shell/RunPrinter.h"
 
 class QDialog;
 class QPrinter;
@@ -87,18 +87,18 @@ class OstrelApp {
     bool Start();
 
     // The exit question; cancel keeps the window open. Yes saves the four option choices.
-    void Unload(bool& cancel);
+    void ConfirmExit(bool& cancel);
 
     // A preview (0) or print (1) request; false when it ended before the output.
     bool RequestReport(int index);
 
     // The menu commands of the small boxes: owner details, about, help and printer setup.
-    void mnuSettings_Click();
-    void mnuHelpAbout_Click();
-    void Help_Click();
-    void mnuFilePageSetup_Click();
+    void ShowOwnerDetails();
+    void ShowAbout();
+    void OpenHelp();
+    void SetUpPrinter();
     // The time-zone editor; afterwards each person keeps the zone and place of the same ids.
-    void mnuLatLong_Click();
+    void EditTimeZones();
 
     MainWindow& Window() { return *window_; }
     ZonePlaceLists& Lists() { return *lists_; }

@@ -16,7 +16,8 @@ constexpr int kClientHeight = 1650;
 
 }  // namespace
 
-OwnerDetailsDialog::OwnerDetailsDialog(FrameSettings& frame, const SettingsLocation& store, QWidget* parent)
+OwnerDetailsDialog::OwnerDetailsDialog(FrameSettings& frame, const SettingsLocation& store,
+                                       QWidget* parent)
     : QDialog(parent), frame_(frame), store_(store) {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Registered to.."));
@@ -38,9 +39,10 @@ OwnerDetailsDialog::OwnerDetailsDialog(FrameSettings& frame, const SettingsLocat
         int top;
     };
     const Row rows[] = {
-        {Label3, "Label3", "Name", txtName, "txtName", "Name of the owner", 120},
-        {Label4, "Label4", "Address", txtAddr, "txtAddr", "Address of the owner", 435},
-        {Label5, "Label5", "Phones", txtPhones, "txtPhones", "Other details of the owner", 750},
+        {nameLabel, "Label3", "Name", nameEdit, "txtName", "Name of the owner", 120},
+        {addressLabel, "Label4", "Address", addressEdit, "txtAddr", "Address of the owner", 435},
+        {phonesLabel, "Label5", "Phones", phonesEdit, "txtPhones", "Other details of the owner",
+         750},
     };
     for (const Row& r : rows) {
         r.label = new QLabel(QString::fromLatin1(r.caption), this);
@@ -55,43 +57,36 @@ OwnerDetailsDialog::OwnerDetailsDialog(FrameSettings& frame, const SettingsLocat
         r.label->setBuddy(r.box);
     }
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setToolTip(QStringLiteral("Save the changes"));
-    cmdOK->setGeometry(TwipRect(2760, 1200, 1095, 375, dpi));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Cancel the changes"));
-    cmdCancel->setGeometry(TwipRect(4080, 1200, 1095, 375, dpi));
-    cmdCancel->setAutoDefault(false);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    okButton->setToolTip(QStringLiteral("Save the changes"));
+    okButton->setGeometry(TwipRect(2760, 1200, 1095, 375, dpi));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    cancelButton->setToolTip(QStringLiteral("Cancel the changes"));
+    cancelButton->setGeometry(TwipRect(4080, 1200, 1095, 375, dpi));
+    cancelButton->setAutoDefault(false);
     // Esc reaches QDialog::reject, which closes the box as Cancel does.
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setFixedSize(TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi));
     CentreOnScreen(*this);
-    Form_Load();
+
+    nameEdit->setText(QString::fromStdString(frame_.FooterLines[1]));
+    addressEdit->setText(QString::fromStdString(frame_.FooterLines[2]));
+    phonesEdit->setText(QString::fromStdString(frame_.FooterLines[3]));
 }
 
-void OwnerDetailsDialog::Form_Load() {
-    txtName->setText(QString::fromStdString(frame_.FooterLines[1]));
-    txtAddr->setText(QString::fromStdString(frame_.FooterLines[2]));
-    txtPhones->setText(QString::fromStdString(frame_.FooterLines[3]));
-}
-
-void OwnerDetailsDialog::cmdOK_Click() {
-    frame_.FooterLines[1] = txtName->text().toStdString();
-    frame_.FooterLines[2] = txtAddr->text().toStdString();
-    frame_.FooterLines[3] = txtPhones->text().toStdString();
-    SaveSettings(store_, {{QStringLiteral("Owner Name"), txtName->text()},
-                          {QStringLiteral("Owner Address"), txtAddr->text()},
-                          {QStringLiteral("Owner Phones"), txtPhones->text()}});
-    accept();
-}
-
-void OwnerDetailsDialog::cmdCancel_Click() {
-    reject();
+void OwnerDetailsDialog::accept() {
+    frame_.FooterLines[1] = nameEdit->text().toStdString();
+    frame_.FooterLines[2] = addressEdit->text().toStdString();
+    frame_.FooterLines[3] = phonesEdit->text().toStdString();
+    SaveSettings(store_, {{QStringLiteral("Owner Name"), nameEdit->text()},
+                          {QStringLiteral("Owner Address"), addressEdit->text()},
+                          {QStringLiteral("Owner Phones"), phonesEdit->text()}});
+    QDialog::accept();
 }
 
 }  // namespace ostrel

@@ -17,20 +17,20 @@ class OwnerDetailsDialog : public QDialog {
     Q_OBJECT
   public:
     // frame: its owner lines FooterLines[1..3] are shown and, on OK, replaced and saved to store.
-    OwnerDetailsDialog(FrameSettings& frame, const SettingsLocation& store, QWidget* parent = nullptr);
+    OwnerDetailsDialog(FrameSettings& frame, const SettingsLocation& store,
+                       QWidget* parent = nullptr);
 
-    void Form_Load();
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    // Keeps the owner lines and saves them, then closes the box.
+    void accept() override;
 
-    QLabel* Label3 = nullptr;  // "Name"
-    QLabel* Label4 = nullptr;  // "Address"
-    QLabel* Label5 = nullptr;  // "Phones"
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtAddr = nullptr;
-    QLineEdit* txtPhones = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QLabel* nameLabel = nullptr;     // "Name"
+    QLabel* addressLabel = nullptr;  // "Address"
+    QLabel* phonesLabel = nullptr;   // "Phones"
+    QLineEdit* nameEdit = nullptr;
+    QLineEdit* addressEdit = nullptr;
+    QLineEdit* phonesEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
   private:
     FrameSettings& frame_;

@@ -10,23 +10,23 @@
 #include <exception>
 #include <limits>
 
+#include "db/TableRecordset.h"
 #include "engine/ChartEngine.h"
 #include "engine/Panchang.h"
 #include "engine/TextHelpers.h"
 #include "report/LeadingNumber.h"
 #include "report/ReportState.h"
 #include "report/UserDialogs.h"
-#include "shell/PrintDialog.h"
-#include "shell/PreviewWindow.h"
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
 #include "shell/EntryLineEdit.h"
+#include "shell/MainWindow.h"
 #include "shell/PageLists.h"
+#include "shell/PreviewWindow.h"
+#include "shell/PrintDialog.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ProgramState.h"
 #include "shell/ZonePlaceLists.h"
-#include "db/TableRecordset.h"
-#include "shell/MainWindow.h"
 
 namespace ostrel {
 
@@ -95,7 +95,7 @@ bool ReportRequest::Run(int index) {
         return true;
     };
 
-    const bool match = w.OptionStrip->currentIndex() == 1;
+    const bool match = w.modeTabs->currentIndex() == 1;
     const std::vector<int> persons = match ? std::vector<int>{1, 0} : std::vector<int>{0};
 
     for (int p : persons) {
@@ -116,12 +116,12 @@ bool ReportRequest::Run(int index) {
         // before anything is written or computed.
         std::array<PersonTexts, 2> texts;
         for (int p : persons) {
-            const std::optional<QDate> date = ParseDateText(w.txtDOB[p]->text(), w.locale());
+            const std::optional<QDate> date = ParseDateText(w.birthDateEdit[p]->text(), w.locale());
             if (!date) {
                 tell(QStringLiteral("Please enter the Birth Date again for ") + PersonWord(p));
                 return false;
             }
-            const std::optional<QTime> time = ParseTimeText(w.txtTOB[p]->text(), w.locale());
+            const std::optional<QTime> time = ParseTimeText(w.birthTimeEdit[p]->text(), w.locale());
             if (!time) {
                 tell(QStringLiteral("Please enter the Birth Time again for ") + PersonWord(p));
                 return false;
@@ -129,12 +129,12 @@ bool ReportRequest::Run(int index) {
             texts[p] = {*date, *time};
             if (!seekRecords(p)) return false;
         }
-        const std::optional<int16_t> firstYear = WholeNumber(w.txtVFrom->text());
+        const std::optional<int16_t> firstYear = WholeNumber(w.varshphalFirstYearEdit->text());
         if (!firstYear) {
             tell(QStringLiteral("Please enter the Varshphal year again"));
             return false;
         }
-        const std::optional<int16_t> yearCount = WholeNumber(w.txtVYears->text());
+        const std::optional<int16_t> yearCount = WholeNumber(w.varshphalYearsEdit->text());
         if (!yearCount) {
             tell(QStringLiteral("Please enter the number of Varshphal years again"));
             return false;
@@ -149,7 +149,7 @@ bool ReportRequest::Run(int index) {
             }
         }
 
-        st.Birth.TrueRahu = w.cmbRahuKetu->currentIndex() == 0;
+        st.Birth.TrueRahu = w.rahuKetuCombo->currentIndex() == 0;
 
         // Output road.
         st.Run.ToPrinter = toPrinter ? 1 : 0;
@@ -159,7 +159,7 @@ bool ReportRequest::Run(int index) {
         // The preview is filled on both roads; only the preview road shows it. The print
         // dialog loads before its list is filled.
         PreviewWindow preview(s_.Context, s_.Renderers, st.PageCodes, s_.Dialogs, &w,
-                          s_.OpenPagePrinter);
+                              s_.OpenPagePrinter);
         std::optional<PrintDialog> options;
         if (toPrinter) {
             const SettingsLocation store = st.SettingsStore;
@@ -179,11 +179,11 @@ bool ReportRequest::Run(int index) {
         PageList& pageList = toPrinter ? static_cast<PageList&>(*options) : preview;
 
         // Varshphal fields, Yogini start and the year list.
-        st.Varshphal.FromText = [&w] { return w.txtVFrom->text(); };
-        st.Varshphal.YearsText = [&w] { return w.txtVYears->text(); };
+        st.Varshphal.FromText = [&w] { return w.varshphalFirstYearEdit->text(); };
+        st.Varshphal.YearsText = [&w] { return w.varshphalYearsEdit->text(); };
         st.Run.VarshphalYear = *firstYear;
         const QDate yogini =
-            ParseDateText(w.txtYoginiFrom->text(), w.locale()).value_or(texts[0].BirthDate);
+            ParseDateText(w.yoginiStartEdit->text(), w.locale()).value_or(texts[0].BirthDate);
         st.YoginiStart = yogini.year() + yogini.month() / 12.0 + yogini.day() / 360.0;
         s_.Context.YoginiStart = st.YoginiStart;
         preview.ClearYears();
@@ -195,14 +195,15 @@ bool ReportRequest::Run(int index) {
         for (const PageRow& row : PageListRows(match, toPrinter))
             AddPageRow(pageList, st.PageCodes, row.Title, row.Code);
         preview.SetCaption(
-            match ? w.txtName[0]->text() + QStringLiteral(" vs ") + w.txtName[1]->text()
-                  : QStringList{w.txtName[0]->text(), w.txtDOB[0]->text(), w.txtTOB[0]->text(),
-                                w.cmbPlaces[0]->currentText(), w.cmbZones[0]->currentText()}
+            match ? w.nameEdit[0]->text() + QStringLiteral(" vs ") + w.nameEdit[1]->text()
+                  : QStringList{w.nameEdit[0]->text(), w.birthDateEdit[0]->text(),
+                                w.birthTimeEdit[0]->text(), w.placeCombo[0]->currentText(),
+                                w.zoneCombo[0]->currentText()}
                         .join(QLatin1Char(' ')));
 
         for (int p : persons) {
             BirthData& b = st.Birth;
-            b.NativeName = w.txtName[p]->text().toStdString();
+            b.NativeName = w.nameEdit[p]->text().toStdString();
             if (!seekRecords(p)) return false;
             b.BirthPlaceName = s_.PlacesRs.Text(QStringLiteral("PlaceName")).toStdString();
             SplitAngle(s_.PlacesRs.Text(QStringLiteral("Latitude")), b.LatitudeDeg, b.LatitudeMin,
@@ -237,12 +238,13 @@ bool ReportRequest::Run(int index) {
             b.BirthHour = static_cast<int16_t>(time.hour());
             b.BirthMinute = static_cast<int16_t>(time.minute());
             b.BirthSecond = static_cast<int16_t>(time.second());
-            b.AyanamsaChoice = static_cast<int16_t>(w.cmbAyanamsa->currentIndex());
-            b.SexText = w.cmbSex[p]->currentIndex() == 0 ? "Male" : "Female";
+            b.AyanamsaChoice = static_cast<int16_t>(w.ayanamsaCombo->currentIndex());
+            b.SexText = w.sexCombo[p]->currentIndex() == 0 ? "Male" : "Female";
 
-            const double sign = w.cmbWTC[3 * p]->currentText() == QLatin1String("+") ? 1 : -1;
-            const double hours = LeadingNumber(w.cmbWTC[3 * p + 1]->currentText());
-            const double minutes = LeadingNumber(w.cmbWTC[3 * p + 2]->currentText());
+            const double sign =
+                w.warTimeCombos[3 * p]->currentText() == QLatin1String("+") ? 1 : -1;
+            const double hours = LeadingNumber(w.warTimeCombos[3 * p + 1]->currentText());
+            const double minutes = LeadingNumber(w.warTimeCombos[3 * p + 2]->currentText());
             // Adding 0 turns the -0 of "-", "0" into 0.
             b.WarTimeParts = {sign * hours + 0.0, minutes, 0};
             b.WarTimeCorrection = sign * (hours + minutes / 60) + 0.0;
@@ -262,9 +264,9 @@ bool ReportRequest::Run(int index) {
         if (match) s_.Context.SecondName = QString::fromStdString(st.SecondBirth.NativeName);
 
         // Style.
-        st.ChartStyle = static_cast<int16_t>(w.cmbCharting->currentIndex());
+        st.ChartStyle = static_cast<int16_t>(w.chartingCombo->currentIndex());
         s_.Context.ChartStyle = st.ChartStyle;
-        st.Style = MakeLanguageStyle(w.cmbLanguage->currentIndex() == 0, st.Geometry.OutputScale);
+        st.Style = MakeLanguageStyle(w.languageCombo->currentIndex() == 0, st.Geometry.OutputScale);
 
         // Opening.
         if (toPrinter) {

@@ -17,30 +17,22 @@ SplashScreen::SplashScreen(QWidget* parent) : ProgramBox(7575, 4800, 2880, paren
                    Qt::MSWindowsFixedSizeDialogHint);
 
     // Under the rule, beside the button: start-up reports its progress here.
-    StatusText = new QPlainTextEdit(this);
-    StatusText->setObjectName(QStringLiteral("StatusText"));
-    StatusText->setReadOnly(true);
-    StatusText->setFocusPolicy(Qt::NoFocus);
-    StatusText->setGeometry(Twips(120, 3960, 5160, 735));
+    statusText = new QPlainTextEdit(this);
+    statusText->setObjectName(QStringLiteral("StatusText"));
+    statusText->setReadOnly(true);
+    statusText->setFocusPolicy(Qt::NoFocus);
+    statusText->setGeometry(Twips(120, 3960, 5160, 735));
 
-    Command1 = new QPushButton(QStringLiteral("&Continue"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("Return to main window"));
-    Command1->setGeometry(Twips(5400, 3960, 1935, 735));
-    Command1->setDefault(true);
-    Command1->setEnabled(false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    continueButton = new QPushButton(QStringLiteral("&Continue"), this);
+    continueButton->setObjectName(QStringLiteral("Command1"));
+    continueButton->setToolTip(QStringLiteral("Return to main window"));
+    continueButton->setGeometry(Twips(5400, 3960, 1935, 735));
+    continueButton->setDefault(true);
+    continueButton->setEnabled(false);
+    connect(continueButton, &QPushButton::clicked, this, &QWidget::close);
 
+    versionLabel->setText(VersionLine());
     Finish();
-    Form_Load();
-}
-
-void SplashScreen::Form_Load() {
-    lblVersion->setText(VersionLine());
-}
-
-void SplashScreen::Command1_Click() {
-    close();
 }
 
 }  // namespace ostrel

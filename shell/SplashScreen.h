@@ -14,11 +14,8 @@ class SplashScreen : public ProgramBox {
   public:
     explicit SplashScreen(QWidget* parent = nullptr);
 
-    void Form_Load();
-    void Command1_Click();
-
-    QPlainTextEdit* StatusText = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPlainTextEdit* statusText = nullptr;
+    QPushButton* continueButton = nullptr;
 };
 
 }  // namespace ostrel

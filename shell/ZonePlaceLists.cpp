@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 
-#include "report/UserDialogs.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PlacesDatabase.h"
+#include "report/UserDialogs.h"
 #include "shell/MainWindow.h"
 
 namespace ostrel {
@@ -65,13 +65,13 @@ ZonePlaceLists::ZonePlaceLists(MainWindow& window, Database& listsDb, TableRecor
         places_[p] = new QStandardItemModel(this);
         Wire(p);
     }
-    connect(&window_, &MainWindow::newLatLongClicked, this,
-            [this](int person) { NewLatLong_Click(person); });
+    connect(&window_, &MainWindow::placesEditorRequested, this,
+            [this](int person) { EditPlaces(person); });
 }
 
 void ZonePlaceLists::Wire(int person) {
-    QComboBox* zone = window_.cmbZones[person];
-    QComboBox* place = window_.cmbPlaces[person];
+    QComboBox* zone = window_.zoneCombo[person];
+    QComboBox* place = window_.placeCombo[person];
     MakeSearchable(zone, zones_);
     MakeSearchable(place, places_[person]);
 
@@ -98,10 +98,10 @@ void ZonePlaceLists::LoadZones() {
     for (; !zones.Eof(); zones.MoveNext())
         rows << ListRow(zones.Text(QStringLiteral("CountryDesc")),
                         zones.Text(QStringLiteral("Country ID")));
-    const QSignalBlocker block0(window_.cmbZones[0]);
-    const QSignalBlocker block1(window_.cmbZones[1]);
+    const QSignalBlocker block0(window_.zoneCombo[0]);
+    const QSignalBlocker block1(window_.zoneCombo[1]);
     ReplaceRows(zones_, rows);
-    for (QComboBox* box : window_.cmbZones) {
+    for (QComboBox* box : window_.zoneCombo) {
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
@@ -125,11 +125,11 @@ int ZonePlaceLists::RowOfId(const QComboBox* box, const QString& id) {
 }
 
 QString ZonePlaceLists::BoundZone(int person) const {
-    return BoundValue(window_.cmbZones[person]);
+    return BoundValue(window_.zoneCombo[person]);
 }
 
 QString ZonePlaceLists::BoundPlace(int person) const {
-    return BoundValue(window_.cmbPlaces[person]);
+    return BoundValue(window_.placeCombo[person]);
 }
 
 void ZonePlaceLists::ShowText(QComboBox* box, const QString& text) {
@@ -139,15 +139,15 @@ void ZonePlaceLists::ShowText(QComboBox* box, const QString& text) {
 }
 
 void ZonePlaceLists::SetZoneText(int person, const QString& text) {
-    ShowText(window_.cmbZones[person], text);
+    ShowText(window_.zoneCombo[person], text);
 }
 
 void ZonePlaceLists::SetPlaceText(int person, const QString& text) {
-    ShowText(window_.cmbPlaces[person], text);
+    ShowText(window_.placeCombo[person], text);
 }
 
 void ZonePlaceLists::SetBoundZone(int person, const QString& id) {
-    QComboBox* box = window_.cmbZones[person];
+    QComboBox* box = window_.zoneCombo[person];
     const int row = RowOfId(box, id);
     {
         const QSignalBlocker block(box);
@@ -159,7 +159,7 @@ void ZonePlaceLists::SetBoundZone(int person, const QString& id) {
 }
 
 void ZonePlaceLists::SetBoundPlace(int person, const QString& id) {
-    QComboBox* box = window_.cmbPlaces[person];
+    QComboBox* box = window_.placeCombo[person];
     const int row = RowOfId(box, id);
     box->setCurrentIndex(row);
     if (row < 0) box->setEditText(QString());
@@ -170,7 +170,7 @@ void ZonePlaceLists::ZoneChanged(int person) {
 }
 
 void ZonePlaceLists::LoadPlaces(int person, const QString& zoneId) {
-    QComboBox* box = window_.cmbPlaces[person];
+    QComboBox* box = window_.placeCombo[person];
     const QString previousText = box->currentText();
     bool whole = false;
     const qlonglong id = zoneId.trimmed().toLongLong(&whole);
@@ -213,15 +213,15 @@ void ZonePlaceLists::PlaceChosen(int person) {
         placesRs_.SetIndex(QStringLiteral("PrimaryKey"));
         placesRs_.Seek(QStringLiteral("="), {BoundPlace(person)});
         if (placesRs_.NoMatch() || !placesRs_.HasCurrent()) return;
-        window_.txtLatLong[person]->setText(placesRs_.Text(QStringLiteral("Latitude")) +
-                                            QLatin1Char(' ') +
-                                            placesRs_.Text(QStringLiteral("Longitude")));
+        window_.latLongEdit[person]->setText(placesRs_.Text(QStringLiteral("Latitude")) +
+                                             QLatin1Char(' ') +
+                                             placesRs_.Text(QStringLiteral("Longitude")));
     } catch (const DbError&) {
         // The place went away or cannot be read: the coordinates stay as they were.
     }
 }
 
-void ZonePlaceLists::NewLatLong_Click(int person) {
+void ZonePlaceLists::EditPlaces(int person) {
     try {
         countriesRs_.SetIndex(QStringLiteral("PrimaryKey"));
         countriesRs_.Seek(QStringLiteral("="), {BoundZone(person)});

@@ -55,7 +55,7 @@ class ZonePlaceLists : public QObject {
 
     // The "*" button: positions the shared "Countries" recordset on the chosen zone, opens the
     // places editor and then reloads the zone's places. Without an editor it does nothing more.
-    void NewLatLong_Click(int person);
+    void EditPlaces(int person);
     std::function<void(int person)> ShowPlacesEditor;
 
   private:

@@ -37,23 +37,23 @@ TEST_F(AboutAndSplashTest, AboutMenuShowsVersionAttributionAndClosesOnOk) {
         auto* about = qobject_cast<AboutBox*>(&box);
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(about->windowTitle(), QStringLiteral("About Ostrel for Windows"));
-        EXPECT_EQ(about->lblVersion->text(), QStringLiteral("Ostrel for Windows (Version 4.10.0)"));
-        EXPECT_TRUE(about->txtCredits->toPlainText().contains(QString::fromUtf8(kAttribution)));
-        EXPECT_TRUE(about->txtCredits->isReadOnly());
-        EXPECT_EQ(about->Command1->text(), QStringLiteral("&Ok"));
-        EXPECT_EQ(about->Command1->toolTip(), QStringLiteral("Return to main window"));
-        EXPECT_TRUE(about->Command1->isDefault());
+        EXPECT_EQ(about->versionLabel->text(), QStringLiteral("Ostrel for Windows (Version 4.10.0)"));
+        EXPECT_TRUE(about->creditsText->toPlainText().contains(QString::fromUtf8(kAttribution)));
+        EXPECT_TRUE(about->creditsText->isReadOnly());
+        EXPECT_EQ(about->okButton->text(), QStringLiteral("&Ok"));
+        EXPECT_EQ(about->okButton->toolTip(), QStringLiteral("Return to main window"));
+        EXPECT_TRUE(about->okButton->isDefault());
         EXPECT_EQ(about->parentWidget(), &Window());
         // The version line fits its label.
-        EXPECT_LE(about->lblVersion->fontMetrics().horizontalAdvance(about->lblVersion->text()),
-                  about->lblVersion->width());
+        EXPECT_LE(about->versionLabel->fontMetrics().horizontalAdvance(about->versionLabel->text()),
+                  about->versionLabel->width());
 
         ShowForInput(box);
         QTest::keyClick(about, Qt::Key_Return);
         EXPECT_EQ(about->result(), QDialog::Accepted);
         EXPECT_FALSE(about->isVisible());
     };
-    Window().mnuHelpAbout->trigger();
+    Window().aboutAct->trigger();
     EXPECT_EQ(boxesShown, 1);
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -65,13 +65,13 @@ TEST_F(AboutAndSplashTest, SplashShowsBeforeTheHelpFileIsSetAndIsGoneWhenStartUp
     bool helpFileSetWhenShown = true;
     onSplash = [&](SplashScreen& splash) {
         seen = &splash;
-        versionOnSplash = splash.lblVersion->text();
-        EXPECT_EQ(splash.Command1->text(), QStringLiteral("&Continue"));
-        EXPECT_FALSE(splash.Command1->isEnabled());
-        EXPECT_TRUE(splash.Command1->isDefault());
+        versionOnSplash = splash.versionLabel->text();
+        EXPECT_EQ(splash.continueButton->text(), QStringLiteral("&Continue"));
+        EXPECT_FALSE(splash.continueButton->isEnabled());
+        EXPECT_TRUE(splash.continueButton->isDefault());
         helpFileSetWhenShown = !State().HelpFile.isEmpty();
-        QObject::connect(splash.StatusText, &QPlainTextEdit::textChanged, splash.StatusText,
-                         [&lastStatus, &splash] { lastStatus = splash.StatusText->toPlainText(); });
+        QObject::connect(splash.statusText, &QPlainTextEdit::textChanged, splash.statusText,
+                         [&lastStatus, &splash] { lastStatus = splash.statusText->toPlainText(); });
     };
     Launch();
     ASSERT_TRUE(started);
@@ -83,9 +83,9 @@ TEST_F(AboutAndSplashTest, SplashShowsBeforeTheHelpFileIsSetAndIsGoneWhenStartUp
     // Both boxes show the same version line.
     QString versionOnAbout;
     onBox = [&](QDialog& box) {
-        versionOnAbout = qobject_cast<AboutBox*>(&box)->lblVersion->text();
+        versionOnAbout = qobject_cast<AboutBox*>(&box)->versionLabel->text();
     };
-    Window().mnuHelpAbout->trigger();
+    Window().aboutAct->trigger();
     EXPECT_EQ(versionOnSplash, versionOnAbout);
     EXPECT_EQ(versionOnSplash, VersionLine());
 }
@@ -111,7 +111,7 @@ TEST_F(AboutAndSplashTest, Screenshots) {
         EXPECT_TRUE(w.grab().save(QDir(dir).filePath(QLatin1String(name))));
     };
     onSplash = [&save](SplashScreen& splash) {
-        splash.StatusText->setPlainText(QStringLiteral("Opening the databases"));
+        splash.statusText->setPlainText(QStringLiteral("Opening the databases"));
         save(splash, "ostrel-splash.png");
     };
     Launch();
@@ -119,10 +119,10 @@ TEST_F(AboutAndSplashTest, Screenshots) {
     onBox = [&save](QDialog& box) {
         save(box, qobject_cast<AboutBox*>(&box) ? "ostrel-about.png" : "ostrel-owner.png");
     };
-    Window().mnuHelpAbout->trigger();
-    Window().mnuSettings->trigger();
+    Window().aboutAct->trigger();
+    Window().ownerDetailsAct->trigger();
     onHelp = [&save](HelpViewer& viewer) { save(viewer, "ostrel-help.png"); };
-    Window().Help->trigger();
+    Window().helpAct->trigger();
     EXPECT_EQ(helpShown, 1);
 }
 

@@ -129,8 +129,8 @@ class AppTest : public DbFixture {
     ZonePlaceLists& Lists() { return app->Lists(); }
     ProgramState& State() { return app->State(); }
 
-    void ClickPreview() { QTest::mouseClick(Window().cmdOutPut[0], Qt::LeftButton); }
-    void ClickPrint() { QTest::mouseClick(Window().cmdOutPut[1], Qt::LeftButton); }
+    void ClickPreview() { QTest::mouseClick(Window().outputButtons[0], Qt::LeftButton); }
+    void ClickPrint() { QTest::mouseClick(Window().outputButtons[1], Qt::LeftButton); }
 
     QString programDir;
     QString settingsFile;

@@ -59,29 +59,29 @@ TEST_F(EditorMenusTest, TheStarButtonEditsThePersonsZoneAndThePlacesAreReloadedA
         dialogs.messageAnswers = {MessageAnswer::Yes};
         editor.cmdMove_Click(1);
     };
-    QTest::mouseClick(w.cmdNewLatLong[0], Qt::LeftButton);
+    QTest::mouseClick(w.newPlaceButton[0], Qt::LeftButton);
     ASSERT_EQ(placesEditors, 1);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{"Save Changes?"});
     // Table order: the new place last.
-    EXPECT_EQ(Items(w.cmbPlaces[0]), (QStringList{"Kathmandu", "Pokhara", "Biratnagar"}));
+    EXPECT_EQ(Items(w.placeCombo[0]), (QStringList{"Kathmandu", "Pokhara", "Biratnagar"}));
     // The zone's first place, whatever was chosen before.
-    EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Kathmandu"));
+    EXPECT_EQ(w.placeCombo[0]->currentText(), QStringLiteral("Kathmandu"));
     // The girl's list is the girl's own.
-    EXPECT_EQ(w.cmbPlaces[1]->currentText(), QStringLiteral("Delhi"));
+    EXPECT_EQ(w.placeCombo[1]->currentText(), QStringLiteral("Delhi"));
 }
 
 TEST_F(EditorMenusTest, TheGirlsStarButtonEditsTheGirlsZone) {
     MainWindow& w = Window();
-    w.selectOptionTab(1);
+    w.selectModeTab(1);
     Lists().SetZoneText(1, QStringLiteral("England [0E00]"));
     onPlacesEditor = [](PlacesEditor& editor) {
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("England"));
         EXPECT_EQ(editor.txtCity->text(), QStringLiteral("London"));
     };
-    QTest::mouseClick(w.cmdNewLatLong[1], Qt::LeftButton);
+    QTest::mouseClick(w.newPlaceButton[1], Qt::LeftButton);
     EXPECT_EQ(placesEditors, 1);
-    EXPECT_EQ(w.cmbPlaces[1]->currentText(), QStringLiteral("London"));
-    EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Delhi"));
+    EXPECT_EQ(w.placeCombo[1]->currentText(), QStringLiteral("London"));
+    EXPECT_EQ(w.placeCombo[0]->currentText(), QStringLiteral("Delhi"));
 }
 
 TEST_F(EditorMenusTest, TheTimeZonesMenuOpensTheEditorAndKeepsEachPersonsChoice) {
@@ -98,18 +98,18 @@ TEST_F(EditorMenusTest, TheTimeZonesMenuOpensTheEditorAndKeepsEachPersonsChoice)
         dialogs.messageAnswers = {MessageAnswer::Yes};
         editor.cmdMove_Click(1);
     };
-    w.mnuLatLong->trigger();
+    w.timeZonesAct->trigger();
     ASSERT_EQ(zoneEditors, 1);
-    EXPECT_TRUE(Items(w.cmbZones[0]).contains(QStringLiteral("Sri Lanka [80E00]")));
-    EXPECT_EQ(w.cmbZones[0]->currentText(), QStringLiteral("Nepal [86E15]"));
-    EXPECT_EQ(w.cmbPlaces[0]->currentText(), QStringLiteral("Pokhara"));
-    EXPECT_EQ(w.cmbZones[1]->currentText(), QStringLiteral("India [82E30]"));
-    EXPECT_EQ(w.cmbPlaces[1]->currentText(), QStringLiteral("Delhi"));
+    EXPECT_TRUE(Items(w.zoneCombo[0]).contains(QStringLiteral("Sri Lanka [80E00]")));
+    EXPECT_EQ(w.zoneCombo[0]->currentText(), QStringLiteral("Nepal [86E15]"));
+    EXPECT_EQ(w.placeCombo[0]->currentText(), QStringLiteral("Pokhara"));
+    EXPECT_EQ(w.zoneCombo[1]->currentText(), QStringLiteral("India [82E30]"));
+    EXPECT_EQ(w.placeCombo[1]->currentText(), QStringLiteral("Delhi"));
     // The editor left "Countries" on its name index; the "*" button puts it back on the key.
     onPlacesEditor = [](PlacesEditor& editor) {
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Nepal"));
     };
-    QTest::mouseClick(w.cmdNewLatLong[0], Qt::LeftButton);
+    QTest::mouseClick(w.newPlaceButton[0], Qt::LeftButton);
     EXPECT_EQ(placesEditors, 1);
 }
 

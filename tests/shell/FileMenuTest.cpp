@@ -26,10 +26,10 @@ class FileMenuTest : public AppTest {
         ASSERT_TRUE(started);
     }
 
-    void Save() { Window().mnuFileSave->trigger(); }
-    void SaveAs() { Window().mnuFileSaveAs->trigger(); }
-    void Open() { Window().mnuFileOpen->trigger(); }
-    void New() { Window().mnuFileNew->trigger(); }
+    void Save() { Window().saveAct->trigger(); }
+    void SaveAs() { Window().saveAsAct->trigger(); }
+    void Open() { Window().openAct->trigger(); }
+    void New() { Window().newAct->trigger(); }
 
     void SaveNamed(const QString& path) {
         dialogs.fileAnswers.push_back(path);
@@ -57,49 +57,49 @@ class FileMenuTest : public AppTest {
     // Everything a file stores, as the window shows it, with the tab and the coordinates.
     QStringList Fields() {
         MainWindow& w = Window();
-        QStringList f{QString::number(w.OptionStrip->currentIndex())};
+        QStringList f{QString::number(w.modeTabs->currentIndex())};
         for (int p = 0; p < 2; ++p) {
-            f << w.txtName[p]->text() << w.txtDOB[p]->text() << w.txtTOB[p]->text()
-              << QString::number(w.cmbSex[p]->currentIndex()) << Lists().BoundZone(p)
-              << Lists().BoundPlace(p) << w.txtLatLong[p]->text();
-            for (int k = 0; k < 3; ++k) f << QString::number(w.cmbWTC[3 * p + k]->currentIndex());
+            f << w.nameEdit[p]->text() << w.birthDateEdit[p]->text() << w.birthTimeEdit[p]->text()
+              << QString::number(w.sexCombo[p]->currentIndex()) << Lists().BoundZone(p)
+              << Lists().BoundPlace(p) << w.latLongEdit[p]->text();
+            for (int k = 0; k < 3; ++k) f << QString::number(w.warTimeCombos[3 * p + k]->currentIndex());
         }
-        f << QString::number(w.cmbAyanamsa->currentIndex())
-          << QString::number(w.cmbCharting->currentIndex())
-          << QString::number(w.cmbLanguage->currentIndex()) << w.txtVFrom->text()
-          << w.txtVYears->text();
+        f << QString::number(w.ayanamsaCombo->currentIndex())
+          << QString::number(w.chartingCombo->currentIndex())
+          << QString::number(w.languageCombo->currentIndex()) << w.varshphalFirstYearEdit->text()
+          << w.varshphalYearsEdit->text();
         return f;
     }
 
     // A native in Nepal (Pokhara, place 6) with every stored field away from its start value.
     void FillNative() {
         MainWindow& w = Window();
-        w.txtName[0]->setText(QStringLiteral("Ravi Kumar"));
-        w.txtDOB[0]->setText(QStringLiteral("03-May-1985"));
-        w.txtTOB[0]->setText(QStringLiteral("09:05:00 PM"));
-        w.cmbSex[0]->setCurrentIndex(1);
+        w.nameEdit[0]->setText(QStringLiteral("Ravi Kumar"));
+        w.birthDateEdit[0]->setText(QStringLiteral("03-May-1985"));
+        w.birthTimeEdit[0]->setText(QStringLiteral("09:05:00 PM"));
+        w.sexCombo[0]->setCurrentIndex(1);
         Lists().SetZoneText(0, QStringLiteral("Nepal [86E15]"));
         Lists().SetPlaceText(0, QStringLiteral("Pokhara"));
         Lists().PlaceChosen(0);
-        w.cmbWTC[0]->setCurrentIndex(1);
-        w.cmbWTC[1]->setCurrentIndex(2);
-        w.cmbWTC[2]->setCurrentIndex(30);
-        w.cmbAyanamsa->setCurrentIndex(2);
-        w.cmbCharting->setCurrentIndex(1);
-        w.cmbLanguage->setCurrentIndex(1);
-        w.txtVFrom->setText(QStringLiteral("2030"));
-        w.txtVYears->setText(QStringLiteral("3"));
+        w.warTimeCombos[0]->setCurrentIndex(1);
+        w.warTimeCombos[1]->setCurrentIndex(2);
+        w.warTimeCombos[2]->setCurrentIndex(30);
+        w.ayanamsaCombo->setCurrentIndex(2);
+        w.chartingCombo->setCurrentIndex(1);
+        w.languageCombo->setCurrentIndex(1);
+        w.varshphalFirstYearEdit->setText(QStringLiteral("2030"));
+        w.varshphalYearsEdit->setText(QStringLiteral("3"));
     }
 
     void FillGirl() {
         MainWindow& w = Window();
-        w.txtName[1]->setText(QStringLiteral("Sita"));
-        w.txtDOB[1]->setText(QStringLiteral("21-Nov-1988"));
-        w.txtTOB[1]->setText(QStringLiteral("06:15:00 AM"));
+        w.nameEdit[1]->setText(QStringLiteral("Sita"));
+        w.birthDateEdit[1]->setText(QStringLiteral("21-Nov-1988"));
+        w.birthTimeEdit[1]->setText(QStringLiteral("06:15:00 AM"));
         Lists().SetZoneText(1, QStringLiteral("England [0E00]"));
         Lists().PlaceChosen(1);
-        w.cmbWTC[4]->setCurrentIndex(23);
-        w.cmbWTC[5]->setCurrentIndex(59);
+        w.warTimeCombos[4]->setCurrentIndex(23);
+        w.warTimeCombos[5]->setCurrentIndex(59);
     }
 
     const ScriptedDialogs::Shown* LastFileDialog() const {
@@ -131,8 +131,8 @@ TEST_F(FileMenuTest, SavingAHoroscopeAsksANameAndWritesItsFifteenLines) {
 
 TEST_F(FileMenuTest, SavingAMatchProposesBoyCommaGirlAndWritesBothPersons) {
     FillNative();
-    Window().selectOptionTab(1);
-    Window().txtName[0]->setText(QStringLiteral("Ravi"));
+    Window().selectModeTab(1);
+    Window().nameEdit[0]->setText(QStringLiteral("Ravi"));
     FillGirl();
     const QString path = TempPath(QStringLiteral("pair.ORV"));
     SaveNamed(path);
@@ -160,7 +160,7 @@ TEST_F(FileMenuTest, SaveAfterOpenWritesBackToTheOpenedFileWithoutAsking) {
     OpenNamed(path);
     ASSERT_EQ(State().CurrentFile, path);
 
-    Window().txtName[0]->setText(QStringLiteral("Ravi K."));
+    Window().nameEdit[0]->setText(QStringLiteral("Ravi K."));
     const std::size_t dialogsBefore = dialogs.shown.size();
     Save();  // an unscripted file dialog would fail the test
     EXPECT_EQ(dialogs.shown.size(), dialogsBefore);
@@ -180,7 +180,7 @@ TEST_F(FileMenuTest, SaveAsMovesLaterSavesToTheNewNameAndCancelledKeepsTheOldOne
     EXPECT_EQ(State().CurrentFile, second);
     EXPECT_EQ(Window().windowTitle(), second);
 
-    Window().txtName[0]->setText(QStringLiteral("Changed"));
+    Window().nameEdit[0]->setText(QStringLiteral("Changed"));
     Save();
     EXPECT_TRUE(Bytes(second).startsWith("Horo\r\nChanged\r\n"));
     EXPECT_EQ(Bytes(first), firstBytes);
@@ -195,7 +195,7 @@ TEST_F(FileMenuTest, AFailedWriteIsReportedAndKeepsTheCurrentFileAndItsContents)
     const QString good = TempPath(QStringLiteral("good.ORV"));
     SaveNamed(good);
     const QByteArray before = Bytes(good);
-    Window().txtName[0]->setText(QStringLiteral("Not written"));
+    Window().nameEdit[0]->setText(QStringLiteral("Not written"));
 
     struct Case {
         const char* name;
@@ -234,7 +234,7 @@ TEST_F(FileMenuTest, AFailedFirstSaveLeavesNoCurrentFile) {
 }
 
 TEST_F(FileMenuTest, OpeningAHoroscopeFillsTheFieldsAndChoosesZoneAndPlaceById) {
-    Window().selectOptionTab(1);
+    Window().selectModeTab(1);
     const QStringList girlBefore = Fields().mid(11, 10);
     const QString path = TempPath(QStringLiteral("aurangabad.ORV"));
     // Place 8 is the second of two places named Aurangabad.
@@ -248,8 +248,8 @@ TEST_F(FileMenuTest, OpeningAHoroscopeFillsTheFieldsAndChoosesZoneAndPlaceById) 
     EXPECT_EQ(asked->text, kFilter);
 
     EXPECT_FALSE(State().MatchMode);
-    EXPECT_EQ(Window().cmbZones[0]->currentText(), QStringLiteral("India [82E30]"));
-    EXPECT_EQ(Window().cmbPlaces[0]->currentText(), QStringLiteral("Aurangabad"));
+    EXPECT_EQ(Window().zoneCombo[0]->currentText(), QStringLiteral("India [82E30]"));
+    EXPECT_EQ(Window().placeCombo[0]->currentText(), QStringLiteral("Aurangabad"));
     const QStringList expected = {"0", "Asha",        "12-Jan-1990", "11:45:00 AM", "1", "1",
                                   "8", "24N45 84E22", "1",           "5",           "45"};
     EXPECT_EQ(Fields().mid(0, 11), expected);
@@ -267,12 +267,12 @@ TEST_F(FileMenuTest, AFirstLineOtherThanHoroOpensInMatchMaking) {
                       "15",   "0",    "0",           "1",           "2024", "1"}));
     OpenNamed(path);
     EXPECT_TRUE(State().MatchMode);
-    EXPECT_TRUE(Window().txtName[1]->isVisible());
-    EXPECT_EQ(Window().txtName[1]->text(), QStringLiteral("Sita"));
-    EXPECT_EQ(Window().cmbPlaces[1]->currentText(), QStringLiteral("London"));
-    EXPECT_EQ(Window().txtLatLong[1]->text(), QStringLiteral("51N30 0W07"));
-    EXPECT_EQ(Window().cmbWTC[5]->currentText(), QStringLiteral("15"));
-    EXPECT_EQ(Window().cmbPlaces[0]->currentText(), QStringLiteral("Kathmandu"));
+    EXPECT_TRUE(Window().nameEdit[1]->isVisible());
+    EXPECT_EQ(Window().nameEdit[1]->text(), QStringLiteral("Sita"));
+    EXPECT_EQ(Window().placeCombo[1]->currentText(), QStringLiteral("London"));
+    EXPECT_EQ(Window().latLongEdit[1]->text(), QStringLiteral("51N30 0W07"));
+    EXPECT_EQ(Window().warTimeCombos[5]->currentText(), QStringLiteral("15"));
+    EXPECT_EQ(Window().placeCombo[0]->currentText(), QStringLiteral("Kathmandu"));
     EXPECT_EQ(State().CurrentFile, path);
 }
 
@@ -318,18 +318,18 @@ TEST_F(FileMenuTest, AZoneIdOfNoZoneLeavesZoneAndPlaceEmptyAndTheFileStillOpens)
     Store(path, Crlf({"Horo", "Asha", "12-Jan-1990", "11:45:00 AM", "1", "99", "1", "0", "0", "0",
                       "0", "0", "0", "2031", "1"}));
     OpenNamed(path);
-    EXPECT_EQ(Window().cmbZones[0]->currentText(), QString());
-    EXPECT_EQ(Window().cmbPlaces[0]->count(), 0);
+    EXPECT_EQ(Window().zoneCombo[0]->currentText(), QString());
+    EXPECT_EQ(Window().placeCombo[0]->count(), 0);
     EXPECT_EQ(Lists().BoundPlace(0), QString());
     EXPECT_EQ(State().CurrentFile, path);
     EXPECT_TRUE(dialogs.MessageTexts().empty());
 }
 
 TEST_F(FileMenuTest, NewResetsThePersonsAndKeepsZonesModeOptionsAndYogini) {
-    Window().selectOptionTab(1);
+    Window().selectModeTab(1);
     FillNative();
     FillGirl();
-    Window().txtYoginiFrom->setText(QStringLiteral("01-Jan-2020"));
+    Window().yoginiStartEdit->setText(QStringLiteral("01-Jan-2020"));
     SaveNamed(TempPath(QStringLiteral("pair.ORV")));
     const QStringList before = Fields();
 
@@ -340,25 +340,25 @@ TEST_F(FileMenuTest, NewResetsThePersonsAndKeepsZonesModeOptionsAndYogini) {
         "1",        before[15], before[16],   before[17], "0",      "0",          "0",
         before[21], before[22], before[23],   "2024",     "1"};
     EXPECT_EQ(Fields(), expected);
-    EXPECT_EQ(Window().txtYoginiFrom->text(), QStringLiteral("01-Jan-2020"));
+    EXPECT_EQ(Window().yoginiStartEdit->text(), QStringLiteral("01-Jan-2020"));
     EXPECT_EQ(State().CurrentFile, QString());
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("...New"));
     EXPECT_TRUE(dialogs.MessageTexts().empty());
 }
 
 TEST_F(FileMenuTest, AMatchEntrySavedAndOpenedAgainComesBackWhole) {
-    Window().selectOptionTab(1);
+    Window().selectModeTab(1);
     FillNative();
     FillGirl();
-    Window().txtName[1]->setText(QString::fromUtf8("सीता Zoë"));
+    Window().nameEdit[1]->setText(QString::fromUtf8("सीता Zoë"));
     const QStringList saved = Fields();
     const QString path = TempPath(QStringLiteral("pair.ORV"));
     SaveNamed(path);
 
     New();
-    Window().selectOptionTab(0);
+    Window().selectModeTab(0);
     Lists().SetZoneText(0, QStringLiteral("India [82E30]"));
-    Window().cmbAyanamsa->setCurrentIndex(0);
+    Window().ayanamsaCombo->setCurrentIndex(0);
     ASSERT_NE(Fields(), saved);
 
     OpenNamed(path);
@@ -369,14 +369,14 @@ TEST_F(FileMenuTest, AMatchEntrySavedAndOpenedAgainComesBackWhole) {
 TEST_F(FileMenuTest, AFileTakesEveryIndexOfTheWindowsLists) {
     const MainWindow& w = Window();
     for (int p = 0; p < 2; ++p) {
-        EXPECT_EQ(w.cmbSex[p]->count(), kSexItems);
-        EXPECT_EQ(w.cmbWTC[3 * p]->count(), kWarSignItems);
-        EXPECT_EQ(w.cmbWTC[3 * p + 1]->count(), kWarHoursItems);
-        EXPECT_EQ(w.cmbWTC[3 * p + 2]->count(), kWarMinutesItems);
+        EXPECT_EQ(w.sexCombo[p]->count(), kSexItems);
+        EXPECT_EQ(w.warTimeCombos[3 * p]->count(), kWarSignItems);
+        EXPECT_EQ(w.warTimeCombos[3 * p + 1]->count(), kWarHoursItems);
+        EXPECT_EQ(w.warTimeCombos[3 * p + 2]->count(), kWarMinutesItems);
     }
-    EXPECT_EQ(w.cmbAyanamsa->count(), kAyanamsaItems);
-    EXPECT_EQ(w.cmbCharting->count(), kChartingItems);
-    EXPECT_EQ(w.cmbLanguage->count(), kLanguageItems);
+    EXPECT_EQ(w.ayanamsaCombo->count(), kAyanamsaItems);
+    EXPECT_EQ(w.chartingCombo->count(), kChartingItems);
+    EXPECT_EQ(w.languageCombo->count(), kLanguageItems);
 }
 
 }  // namespace

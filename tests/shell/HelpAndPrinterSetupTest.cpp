@@ -28,7 +28,7 @@ TEST_F(HelpAndPrinterSetupTest, WithoutAHelpFileSetSaysThereIsNoHelp) {
     Launch();
     ASSERT_TRUE(started);
     State().HelpFile.clear();
-    Window().Help->trigger();
+    Window().helpAct->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, Window().windowTitle());
     EXPECT_EQ(dialogs.shown[0].text,
@@ -40,7 +40,7 @@ TEST_F(HelpAndPrinterSetupTest, WithoutAHelpFileSetSaysThereIsNoHelp) {
 TEST_F(HelpAndPrinterSetupTest, AMissingHelpFileIsReportedByName) {
     Launch();  // the program folder holds the databases but no help file
     ASSERT_TRUE(started);
-    Window().Help->trigger();
+    Window().helpAct->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("Ostrel for Windows"));
     EXPECT_TRUE(dialogs.shown[0].text.contains(QDir::toNativeSeparators(State().HelpFile)))
@@ -56,20 +56,20 @@ TEST_F(HelpAndPrinterSetupTest, TheShippedHelpFileOpensInTheViewer) {
     HelpViewer* first = nullptr;
     onHelp = [&first](HelpViewer& viewer) {
         first = &viewer;
-        const QString text = viewer.Browser->toPlainText();
+        const QString text = viewer.browser->toPlainText();
         // The commands that the help explains, named as the menus name them.
         for (const char* words : {"Birth Date", "Preview", "Print Setup", "Registeration Details",
                                   "Do you want to save settings?"})
             EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
     };
-    Window().Help->trigger();
+    Window().helpAct->trigger();
     ASSERT_EQ(helpShown, 1);
     EXPECT_TRUE(dialogs.shown.empty());
 
     // Help again brings back the same window.
     HelpViewer* second = nullptr;
     onHelp = [&second](HelpViewer& viewer) { second = &viewer; };
-    Window().Help->trigger();
+    Window().helpAct->trigger();
     EXPECT_EQ(helpShown, 2);
     EXPECT_EQ(first, second);
 }
@@ -77,8 +77,8 @@ TEST_F(HelpAndPrinterSetupTest, TheShippedHelpFileOpensInTheViewer) {
 TEST_F(HelpAndPrinterSetupTest, PrintSetupShowsThePrinterDialogTitledPageSetup) {
     Launch();
     ASSERT_TRUE(started);
-    Window().mnuFilePageSetup->trigger();
-    Window().mnuFilePageSetup->trigger();
+    Window().printSetupAct->trigger();
+    Window().printSetupAct->trigger();
     ASSERT_EQ(printerSetups.size(), 2u);
     EXPECT_EQ(printerSetups[0].title, QStringLiteral("Page Setup"));
     // One printer for the session: the second setup starts from the first one's choices.

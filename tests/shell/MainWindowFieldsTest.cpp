@@ -18,12 +18,12 @@ class FieldsTest : public MainWindowTest {
         MainWindowTest::SetUp();
         // Valid texts everywhere, so that walking through the form raises no message.
         for (int p = 0; p < 2; ++p) {
-            window->txtDOB[p]->setText(QStringLiteral("03-May-1985"));
-            window->txtTOB[p]->setText(QStringLiteral("09:05:00 PM"));
+            window->birthDateEdit[p]->setText(QStringLiteral("03-May-1985"));
+            window->birthTimeEdit[p]->setText(QStringLiteral("09:05:00 PM"));
         }
-        window->txtYoginiFrom->setText(QStringLiteral("01-Jan-2020"));
-        window->txtVFrom->setText(QStringLiteral("2024"));
-        window->txtVYears->setText(QStringLiteral("1"));
+        window->yoginiStartEdit->setText(QStringLiteral("01-Jan-2020"));
+        window->varshphalFirstYearEdit->setText(QStringLiteral("2024"));
+        window->varshphalYearsEdit->setText(QStringLiteral("1"));
     }
 
     void ExpectNoMessage() { EXPECT_TRUE(dialogs.MessageTexts().empty()); }
@@ -31,10 +31,10 @@ class FieldsTest : public MainWindowTest {
 
 TEST_F(FieldsTest, EnterWalksTheHoroscopeFormInTabOrder) {
     const std::vector<QWidget*> chain = {
-        window->txtName[0],  window->cmbSex[0],     window->txtDOB[0],  window->txtTOB[0],
-        window->cmbZones[0], window->cmbPlaces[0],  window->cmbWTC[0],  window->cmbWTC[1],
-        window->cmbWTC[2],   window->txtYoginiFrom, window->txtVFrom,   window->txtVYears,
-        window->cmbAyanamsa, window->cmbCharting,   window->cmbRahuKetu};
+        window->nameEdit[0],  window->sexCombo[0],     window->birthDateEdit[0],  window->birthTimeEdit[0],
+        window->zoneCombo[0], window->placeCombo[0],  window->warTimeCombos[0],  window->warTimeCombos[1],
+        window->warTimeCombos[2],   window->yoginiStartEdit, window->varshphalFirstYearEdit,   window->varshphalYearsEdit,
+        window->ayanamsaCombo, window->chartingCombo,   window->rahuKetuCombo};
     chain.front()->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
         ASSERT_EQ(Focused(), chain[i]) << "step " << i;
@@ -45,18 +45,18 @@ TEST_F(FieldsTest, EnterWalksTheHoroscopeFormInTabOrder) {
 }
 
 TEST_F(FieldsTest, EnterInMatchModeGoesOnToTheGirlsColumnSkippingHerSexList) {
-    window->selectOptionTab(1);
-    window->cmbWTC[2]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window->cmbWTC[2], Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(Focused(), window->txtName[1]);
-    QTest::keyClick(window->txtName[1], Qt::Key_Return);
-    EXPECT_EQ(Focused(), window->txtDOB[1]);
-    QTest::keyClick(window->txtDOB[1], Qt::Key_Return);
-    EXPECT_EQ(Focused(), window->txtTOB[1]);
+    window->selectModeTab(1);
+    window->warTimeCombos[2]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->warTimeCombos[2], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Focused(), window->nameEdit[1]);
+    QTest::keyClick(window->nameEdit[1], Qt::Key_Return);
+    EXPECT_EQ(Focused(), window->birthDateEdit[1]);
+    QTest::keyClick(window->birthDateEdit[1], Qt::Key_Return);
+    EXPECT_EQ(Focused(), window->birthTimeEdit[1]);
 }
 
 TEST_F(FieldsTest, LanguageAndRahuKetuListsKeepTheFocusOnEnter) {
-    for (QComboBox* list : {window->cmbLanguage, window->cmbRahuKetu}) {
+    for (QComboBox* list : {window->languageCombo, window->rahuKetuCombo}) {
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_EQ(Focused(), list) << list->objectName().toStdString();
@@ -64,15 +64,15 @@ TEST_F(FieldsTest, LanguageAndRahuKetuListsKeepTheFocusOnEnter) {
 }
 
 TEST_F(FieldsTest, TextFieldsSelectTheirWholeTextOnFocusByKeyOrMouse) {
-    window->txtName[0]->setText(QStringLiteral("Sample Native"));
+    window->nameEdit[0]->setText(QStringLiteral("Sample Native"));
     for (QLineEdit* field :
-         std::initializer_list<QLineEdit*>{window->txtName[0], window->txtDOB[0], window->txtTOB[0],
-                                           window->txtVFrom, window->txtVYears}) {
-        window->cmbAyanamsa->setFocus(Qt::TabFocusReason);
+         std::initializer_list<QLineEdit*>{window->nameEdit[0], window->birthDateEdit[0], window->birthTimeEdit[0],
+                                           window->varshphalFirstYearEdit, window->varshphalYearsEdit}) {
+        window->ayanamsaCombo->setFocus(Qt::TabFocusReason);
         field->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
 
-        window->cmbAyanamsa->setFocus(Qt::TabFocusReason);
+        window->ayanamsaCombo->setFocus(Qt::TabFocusReason);
         QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(4, field->height() / 2));
         ASSERT_EQ(Focused(), field);
         EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
@@ -80,11 +80,11 @@ TEST_F(FieldsTest, TextFieldsSelectTheirWholeTextOnFocusByKeyOrMouse) {
 }
 
 TEST_F(FieldsTest, YoginiFieldDoesNotSelectOnFocus) {
-    window->txtVYears->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window->txtVYears, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::keyClick(window->txtVFrom, Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(Focused(), window->txtYoginiFrom);
-    EXPECT_FALSE(window->txtYoginiFrom->hasSelectedText());
+    window->varshphalYearsEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->varshphalYearsEdit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(window->varshphalFirstYearEdit, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(Focused(), window->yoginiStartEdit);
+    EXPECT_FALSE(window->yoginiStartEdit->hasSelectedText());
 }
 
 struct DateEntryCase {
@@ -100,9 +100,9 @@ class BirthDateEntryTest : public FieldsTest, public testing::WithParamInterface
 TEST_P(BirthDateEntryTest, IsWrittenBackInTheFieldForm) {
     const DateEntryCase& c = GetParam();
     window->setLocale(QLocale(QString::fromLatin1(c.locale)));
-    TypeAndLeave(window->txtDOB[0], QString::fromLatin1(c.typed));
-    EXPECT_EQ(window->txtDOB[0]->text(), QString::fromLatin1(c.shown));
-    EXPECT_EQ(Focused(), window->txtTOB[0]);
+    TypeAndLeave(window->birthDateEdit[0], QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->birthDateEdit[0]->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(Focused(), window->birthTimeEdit[0]);
     ExpectNoMessage();
 }
 
@@ -119,22 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FieldsTest, UnreadableBirthDateKeepsTextAndFocusAndLeavesYoginiAlone) {
     // The next field holds an unreadable time: returning the focus must not check it.
-    window->txtTOB[0]->setText(QStringLiteral("xyz"));
+    window->birthTimeEdit[0]->setText(QStringLiteral("xyz"));
     for (const char* typed : {"abc", ""}) {
         dialogs.shown.clear();
-        TypeAndLeave(window->txtDOB[0], QString::fromLatin1(typed));
+        TypeAndLeave(window->birthDateEdit[0], QString::fromLatin1(typed));
         ASSERT_EQ(dialogs.MessageTexts(), std::vector<QString>{QStringLiteral("Invalid Date")})
             << typed;
         EXPECT_EQ(dialogs.shown[0].caption, QString::fromLatin1(kProgramTitle));
         EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::Ok);
-        EXPECT_EQ(Focused(), window->txtDOB[0]);
-        EXPECT_EQ(window->txtDOB[0]->text(), QString::fromLatin1(typed));
-        EXPECT_EQ(window->txtYoginiFrom->text(), QStringLiteral("01-Jan-2020"));
+        EXPECT_EQ(Focused(), window->birthDateEdit[0]);
+        EXPECT_EQ(window->birthDateEdit[0]->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(window->yoginiStartEdit->text(), QStringLiteral("01-Jan-2020"));
     }
     // The field stays usable: a readable date typed now is accepted.
-    QTest::keyClicks(window->txtDOB[0], QStringLiteral("3 May 1985"));
-    window->txtVFrom->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(window->txtDOB[0]->text(), QStringLiteral("03-May-1985"));
+    QTest::keyClicks(window->birthDateEdit[0], QStringLiteral("3 May 1985"));
+    window->varshphalFirstYearEdit->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(window->birthDateEdit[0]->text(), QStringLiteral("03-May-1985"));
 }
 
 struct YoginiCase {
@@ -149,10 +149,10 @@ class YoginiStartTest : public FieldsTest, public testing::WithParamInterface<Yo
 TEST_P(YoginiStartTest, FollowsEachValidBirthDate) {
     const YoginiCase& c = GetParam();
     for (int person : {0, 1}) {
-        window->selectOptionTab(person);
-        window->txtYoginiFrom->setText(QStringLiteral("01-Jan-2020"));
-        TypeAndLeave(window->txtDOB[person], c.birth.toString(Qt::ISODate));
-        EXPECT_EQ(window->txtYoginiFrom->text(), c.yoginiStart) << "person " << person;
+        window->selectModeTab(person);
+        window->yoginiStartEdit->setText(QStringLiteral("01-Jan-2020"));
+        TypeAndLeave(window->birthDateEdit[person], c.birth.toString(Qt::ISODate));
+        EXPECT_EQ(window->yoginiStartEdit->text(), c.yoginiStart) << "person " << person;
     }
 }
 
@@ -176,8 +176,8 @@ class BirthTimeEntryTest : public FieldsTest, public testing::WithParamInterface
 
 TEST_P(BirthTimeEntryTest, IsWrittenBackOnTheTwelveHourClock) {
     const TimeEntryCase& c = GetParam();
-    TypeAndLeave(window->txtTOB[0], QString::fromLatin1(c.typed));
-    EXPECT_EQ(window->txtTOB[0]->text(), QString::fromLatin1(c.shown));
+    TypeAndLeave(window->birthTimeEdit[0], QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->birthTimeEdit[0]->text(), QString::fromLatin1(c.shown));
     ExpectNoMessage();
 }
 
@@ -192,11 +192,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, BirthTimeEntryTest,
                          });
 
 TEST_F(FieldsTest, UnreadableBirthTimeKeepsTextAndFocus) {
-    window->selectOptionTab(1);
-    TypeAndLeave(window->txtTOB[1], QStringLiteral("25:00"));
+    window->selectModeTab(1);
+    TypeAndLeave(window->birthTimeEdit[1], QStringLiteral("25:00"));
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{QStringLiteral("Invalid Time")});
-    EXPECT_EQ(Focused(), window->txtTOB[1]);
-    EXPECT_EQ(window->txtTOB[1]->text(), QStringLiteral("25:00"));
+    EXPECT_EQ(Focused(), window->birthTimeEdit[1]);
+    EXPECT_EQ(window->birthTimeEdit[1]->text(), QStringLiteral("25:00"));
 }
 
 struct YearFieldCase {
@@ -210,8 +210,8 @@ class VarshphalFromTest : public FieldsTest, public testing::WithParamInterface<
 
 TEST_P(VarshphalFromTest, MustLieAfter1900) {
     const YearFieldCase& c = GetParam();
-    TypeAndLeave(window->txtVFrom, QString::fromLatin1(c.typed));
-    EXPECT_EQ(window->txtVFrom->text(), QString::fromLatin1(c.shown));
+    TypeAndLeave(window->varshphalFirstYearEdit, QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->varshphalFirstYearEdit->text(), QString::fromLatin1(c.shown));
     ExpectNoMessage();
 }
 
@@ -230,8 +230,8 @@ class VarshphalYearsTest : public FieldsTest, public testing::WithParamInterface
 
 TEST_P(VarshphalYearsTest, MustBeAtLeastOne) {
     const YearFieldCase& c = GetParam();
-    TypeAndLeave(window->txtVYears, QString::fromLatin1(c.typed));
-    EXPECT_EQ(window->txtVYears->text(), QString::fromLatin1(c.shown));
+    TypeAndLeave(window->varshphalYearsEdit, QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->varshphalYearsEdit->text(), QString::fromLatin1(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,24 +241,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<YearFieldCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FieldsTest, VarshphalYearsAreCheckedOnLeavingNotWhileTyping) {
-    window->txtVYears->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(window->txtVYears, QStringLiteral("0"));
-    EXPECT_EQ(window->txtVYears->text(), QStringLiteral("0"));
-    QTest::keyClick(window->txtVYears, Qt::Key_Return);
-    EXPECT_EQ(Focused(), window->cmbAyanamsa);
-    EXPECT_EQ(window->txtVYears->text(), QStringLiteral("1"));
+    window->varshphalYearsEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(window->varshphalYearsEdit, QStringLiteral("0"));
+    EXPECT_EQ(window->varshphalYearsEdit->text(), QStringLiteral("0"));
+    QTest::keyClick(window->varshphalYearsEdit, Qt::Key_Return);
+    EXPECT_EQ(Focused(), window->ayanamsaCombo);
+    EXPECT_EQ(window->varshphalYearsEdit->text(), QStringLiteral("1"));
 }
 
 TEST_F(FieldsTest, YoginiStartIsRewrittenOrBecomesTodayInTheShortForm) {
-    TypeAndLeave(window->txtYoginiFrom, QStringLiteral("3/5/1985"));
-    EXPECT_EQ(window->txtYoginiFrom->text(), QStringLiteral("03-May-1985"));
+    TypeAndLeave(window->yoginiStartEdit, QStringLiteral("3/5/1985"));
+    EXPECT_EQ(window->yoginiStartEdit->text(), QStringLiteral("03-May-1985"));
 
-    TypeAndLeave(window->txtYoginiFrom, QStringLiteral("abc"));
-    EXPECT_EQ(window->txtYoginiFrom->text(), QStringLiteral("15/06/2024"));
+    TypeAndLeave(window->yoginiStartEdit, QStringLiteral("abc"));
+    EXPECT_EQ(window->yoginiStartEdit->text(), QStringLiteral("15/06/2024"));
 
     window->setLocale(QLocale(QStringLiteral("en_US")));
-    TypeAndLeave(window->txtYoginiFrom, QStringLiteral("31/31/2000"));
-    EXPECT_EQ(window->txtYoginiFrom->text(), QStringLiteral("6/15/24"));
+    TypeAndLeave(window->yoginiStartEdit, QStringLiteral("31/31/2000"));
+    EXPECT_EQ(window->yoginiStartEdit->text(), QStringLiteral("6/15/24"));
     ExpectNoMessage();
 }
 
@@ -266,13 +266,13 @@ TEST_F(FieldsTest, ShortcutRequestReadsTheFieldAsTyped) {
     QSignalSpy requests(window.get(), &MainWindow::outputRequested);
     QString seen;
     QObject::connect(window.get(), &MainWindow::outputRequested, window.get(),
-                     [&] { seen = window->txtDOB[0]->text(); });
-    window->txtDOB[0]->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(window->txtDOB[0], QStringLiteral("3/5/1985"));
-    QTest::keyClick(window->txtDOB[0], Qt::Key_F11);
+                     [&] { seen = window->birthDateEdit[0]->text(); });
+    window->birthDateEdit[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(window->birthDateEdit[0], QStringLiteral("3/5/1985"));
+    QTest::keyClick(window->birthDateEdit[0], Qt::Key_F11);
     ASSERT_EQ(requests.count(), 1);
     EXPECT_EQ(seen, QStringLiteral("3/5/1985"));
-    EXPECT_EQ(Focused(), window->txtDOB[0]);
+    EXPECT_EQ(Focused(), window->birthDateEdit[0]);
 }
 
 }  // namespace

@@ -78,22 +78,22 @@ TEST_F(LayoutTest, ControlsSitAtTheirTwipPositions) {
     }
     // Captions keep their place; the row captions reach to the fields, and the two-line caption
     // keeps its foot and grows upwards when its text needs more lines.
-    EXPECT_EQ(window->Label5->geometry().topLeft(), Twips(225, 1815, 0, 0).topLeft());
-    EXPECT_LE(window->Label5->geometry().right(), window->cmbPlaces[0]->geometry().left());
+    EXPECT_EQ(window->birthPlaceLabel->geometry().topLeft(), Twips(225, 1815, 0, 0).topLeft());
+    EXPECT_LE(window->birthPlaceLabel->geometry().right(), window->placeCombo[0]->geometry().left());
     const QRect label7 = Twips(120, 2400, 1140, 390);
-    EXPECT_EQ(window->Label7->geometry().left(), label7.left());
-    EXPECT_EQ(window->Label7->geometry().bottom(), label7.bottom());
-    EXPECT_EQ(window->Label7->geometry().width(), label7.width());
-    EXPECT_GE(window->Label7->geometry().top(), window->Label5->geometry().bottom());
+    EXPECT_EQ(window->warTimeLabel->geometry().left(), label7.left());
+    EXPECT_EQ(window->warTimeLabel->geometry().bottom(), label7.bottom());
+    EXPECT_EQ(window->warTimeLabel->geometry().width(), label7.width());
+    EXPECT_GE(window->warTimeLabel->geometry().top(), window->birthPlaceLabel->geometry().bottom());
     // The tab strip covers its area from the tabs down to the panel's foot.
     const QRect strip = Twips(2040, 120, 6255, 3375);
-    EXPECT_EQ(window->OptionStrip->geometry().topLeft(), strip.topLeft());
-    EXPECT_EQ(window->OptionStripPanel->geometry().bottom(), strip.bottom());
-    EXPECT_EQ(window->OptionStripPanel->geometry().width(), strip.width());
+    EXPECT_EQ(window->modeTabs->geometry().topLeft(), strip.topLeft());
+    EXPECT_EQ(window->modePanel->geometry().bottom(), strip.bottom());
+    EXPECT_EQ(window->modePanel->geometry().width(), strip.width());
     // The rule: white at 5160 above dark at 5175, from 120 to 8400.
-    EXPECT_EQ(window->Line2->geometry(), QRect(Twips(120, 5160, 8280, 15).topLeft(),
+    EXPECT_EQ(window->lightRule->geometry(), QRect(Twips(120, 5160, 8280, 15).topLeft(),
                                                QSize(Twips(120, 0, 8280, 0).width(), 1)));
-    EXPECT_EQ(window->Line1->y(), Twips(0, 5175, 0, 0).y());
+    EXPECT_EQ(window->darkRule->y(), Twips(0, 5175, 0, 0).y());
 }
 
 TEST_F(LayoutTest, CaptionsAndTips) {
@@ -117,23 +117,23 @@ TEST_F(LayoutTest, CaptionsAndTips) {
             EXPECT_EQ(label->text(), QString::fromLatin1(text));
         }
 
-    EXPECT_EQ(window->OptionStrip->tabText(0), QStringLiteral("&Horoscope"));
-    EXPECT_EQ(window->OptionStrip->tabText(1), QStringLiteral("&Match-Making"));
-    EXPECT_EQ(window->Frame2->title(), QStringLiteral(" Options "));
-    EXPECT_EQ(window->frameYogini->title(), QStringLiteral(" Yogini Pratyantar "));
-    EXPECT_EQ(window->frameVarshPhal->title(), QStringLiteral(" Varshphal "));
-    EXPECT_EQ(window->cmdOutPut[0]->text(), QStringLiteral("Pre&view"));
-    EXPECT_EQ(window->cmdOutPut[0]->toolTip(), QStringLiteral("View output on screen"));
-    EXPECT_EQ(window->cmdOutPut[1]->text(), QStringLiteral("&Print"));
-    EXPECT_EQ(window->txtName[1]->toolTip(), QStringLiteral("Famous Name of the girl"));
-    for (QPushButton* star : window->cmdNewLatLong) {
+    EXPECT_EQ(window->modeTabs->tabText(0), QStringLiteral("&Horoscope"));
+    EXPECT_EQ(window->modeTabs->tabText(1), QStringLiteral("&Match-Making"));
+    EXPECT_EQ(window->optionsFrame->title(), QStringLiteral(" Options "));
+    EXPECT_EQ(window->yoginiFrame->title(), QStringLiteral(" Yogini Pratyantar "));
+    EXPECT_EQ(window->varshphalFrame->title(), QStringLiteral(" Varshphal "));
+    EXPECT_EQ(window->outputButtons[0]->text(), QStringLiteral("Pre&view"));
+    EXPECT_EQ(window->outputButtons[0]->toolTip(), QStringLiteral("View output on screen"));
+    EXPECT_EQ(window->outputButtons[1]->text(), QStringLiteral("&Print"));
+    EXPECT_EQ(window->nameEdit[1]->toolTip(), QStringLiteral("Famous Name of the girl"));
+    for (QPushButton* star : window->newPlaceButton) {
         EXPECT_EQ(star->text(), QStringLiteral("*"));
         EXPECT_EQ(star->toolTip(), QStringLiteral("Click here to Add/Change Places"));
     }
-    EXPECT_EQ(window->txtYoginiFrom->toolTip(),
+    EXPECT_EQ(window->yoginiStartEdit->toolTip(),
               QStringLiteral("Yogini Pratyantar from the year starting"));
-    EXPECT_EQ(window->txtVFrom->toolTip(), QStringLiteral("Varshphal for the year starting from"));
-    EXPECT_EQ(window->txtVYears->toolTip(), QStringLiteral("Number of years for prediction"));
+    EXPECT_EQ(window->varshphalFirstYearEdit->toolTip(), QStringLiteral("Varshphal for the year starting from"));
+    EXPECT_EQ(window->varshphalYearsEdit->toolTip(), QStringLiteral("Number of years for prediction"));
 }
 
 TEST_F(LayoutTest, NoCaptionIsClippedAndNoControlLeavesItsContainer) {
@@ -155,13 +155,13 @@ TEST_F(LayoutTest, NoCaptionIsClippedAndNoControlLeavesItsContainer) {
 
 TEST_F(LayoutTest, FieldLimitsAndTheLockedCoordinates) {
     for (int p = 0; p < 2; ++p) {
-        EXPECT_EQ(window->txtDOB[p]->maxLength(), 18);
-        EXPECT_EQ(window->txtTOB[p]->maxLength(), 11);
-        EXPECT_TRUE(window->txtLatLong[p]->isReadOnly());
+        EXPECT_EQ(window->birthDateEdit[p]->maxLength(), 18);
+        EXPECT_EQ(window->birthTimeEdit[p]->maxLength(), 11);
+        EXPECT_TRUE(window->latLongEdit[p]->isReadOnly());
     }
-    EXPECT_EQ(window->txtYoginiFrom->maxLength(), 18);
-    EXPECT_EQ(window->txtVFrom->maxLength(), 4);
-    EXPECT_EQ(window->txtVYears->maxLength(), 4);
+    EXPECT_EQ(window->yoginiStartEdit->maxLength(), 18);
+    EXPECT_EQ(window->varshphalFirstYearEdit->maxLength(), 4);
+    EXPECT_EQ(window->varshphalYearsEdit->maxLength(), 4);
 }
 
 QStringList Items(const QComboBox* combo) {
@@ -175,17 +175,17 @@ TEST_F(LayoutTest, ListsHoldTheirItemsAndOnlyAllowAChoice) {
     for (int h = 0; h <= 23; ++h) hours << QString::number(h);
     for (int m = 0; m <= 59; ++m) minutes << QString::number(m);
     for (int p = 0; p < 2; ++p) {
-        EXPECT_EQ(Items(window->cmbSex[p]), QStringList({"Male", "Female"}));
-        EXPECT_EQ(Items(window->cmbWTC[3 * p]), QStringList({"+", "-"}));
-        EXPECT_EQ(Items(window->cmbWTC[3 * p + 1]), hours);
-        EXPECT_EQ(Items(window->cmbWTC[3 * p + 2]), minutes);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(window->cmbWTC[3 * p + k]->currentIndex(), 0);
+        EXPECT_EQ(Items(window->sexCombo[p]), QStringList({"Male", "Female"}));
+        EXPECT_EQ(Items(window->warTimeCombos[3 * p]), QStringList({"+", "-"}));
+        EXPECT_EQ(Items(window->warTimeCombos[3 * p + 1]), hours);
+        EXPECT_EQ(Items(window->warTimeCombos[3 * p + 2]), minutes);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(window->warTimeCombos[3 * p + k]->currentIndex(), 0);
     }
-    EXPECT_EQ(window->cmbSex[0]->currentText(), QStringLiteral("Male"));
-    EXPECT_EQ(Items(window->cmbAyanamsa), QStringList({"N.C.Lahiri", "K.P.", "B.V. Raman"}));
-    EXPECT_EQ(Items(window->cmbCharting), QStringList({"North Indian", "South Indian"}));
-    EXPECT_EQ(Items(window->cmbRahuKetu), QStringList({"True", "Mean"}));
-    EXPECT_EQ(Items(window->cmbLanguage), QStringList({"Hindi", "English"}));
+    EXPECT_EQ(window->sexCombo[0]->currentText(), QStringLiteral("Male"));
+    EXPECT_EQ(Items(window->ayanamsaCombo), QStringList({"N.C.Lahiri", "K.P.", "B.V. Raman"}));
+    EXPECT_EQ(Items(window->chartingCombo), QStringList({"North Indian", "South Indian"}));
+    EXPECT_EQ(Items(window->rahuKetuCombo), QStringList({"True", "Mean"}));
+    EXPECT_EQ(Items(window->languageCombo), QStringList({"Hindi", "English"}));
     for (QComboBox* combo : window->findChildren<QComboBox*>())
         EXPECT_FALSE(combo->isEditable()) << combo->objectName().toStdString();
 }
@@ -212,8 +212,8 @@ TEST_F(LayoutTest, FileMenuItemsInOrderWithTheirKeys) {
         {"mnuFileBar3", "", {}},
         {"mnuFileExit", "E&xit", {}},
     };
-    EXPECT_EQ(window->mnuFile->title(), QStringLiteral("&File"));
-    const QList<QAction*> actions = window->mnuFile->actions();
+    EXPECT_EQ(window->fileMenu->title(), QStringLiteral("&File"));
+    const QList<QAction*> actions = window->fileMenu->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(file)));
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const MenuCase& c = file[i];
@@ -227,21 +227,21 @@ TEST_F(LayoutTest, FileMenuItemsInOrderWithTheirKeys) {
     QStringList bar;
     for (QAction* a : window->menuBar()->actions()) bar << a->text();
     EXPECT_EQ(bar, QStringList({"&File", "&Time Zones", "&About ", "&Help"}));
-    EXPECT_EQ(window->mnuLatLong->text(), QStringLiteral("&Time Zones"));
-    EXPECT_EQ(window->mnuHelpAbout->text(), QStringLiteral("&About "));
-    EXPECT_EQ(window->Help->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(window->timeZonesAct->text(), QStringLiteral("&Time Zones"));
+    EXPECT_EQ(window->aboutAct->text(), QStringLiteral("&About "));
+    EXPECT_EQ(window->helpAct->text(), QStringLiteral("&Help"));
 }
 
 TEST_F(LayoutTest, KeysReachTheirMenuItems) {
     QSignalSpy requests(window.get(), &MainWindow::outputRequested);
-    window->txtName[0]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window->txtName[0], Qt::Key_F11);
-    QTest::keyClick(window->txtName[0], Qt::Key_P, Qt::ControlModifier);
+    window->nameEdit[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->nameEdit[0], Qt::Key_F11);
+    QTest::keyClick(window->nameEdit[0], Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(requests.count(), 2);
     EXPECT_EQ(requests[0][0].toInt(), 0);
     EXPECT_EQ(requests[1][0].toInt(), 1);
 
-    for (QAction* action : {window->mnuFileNew, window->mnuFileOpen, window->mnuFileSave}) {
+    for (QAction* action : {window->newAct, window->openAct, window->saveAct}) {
         QSignalSpy triggered(action, &QAction::triggered);
         QTest::keySequence(window.get(), action->shortcut());
         EXPECT_EQ(triggered.count(), 1) << action->objectName().toStdString();
@@ -250,8 +250,8 @@ TEST_F(LayoutTest, KeysReachTheirMenuItems) {
 
 TEST_F(LayoutTest, OutputButtonsRequestPreviewAndPrint) {
     QSignalSpy requests(window.get(), &MainWindow::outputRequested);
-    QTest::mouseClick(window->cmdOutPut[1], Qt::LeftButton);
-    QTest::mouseClick(window->cmdOutPut[0], Qt::LeftButton);
+    QTest::mouseClick(window->outputButtons[1], Qt::LeftButton);
+    QTest::mouseClick(window->outputButtons[0], Qt::LeftButton);
     ASSERT_EQ(requests.count(), 2);
     EXPECT_EQ(requests[0][0].toInt(), 1);
     EXPECT_EQ(requests[1][0].toInt(), 0);
@@ -260,15 +260,15 @@ TEST_F(LayoutTest, OutputButtonsRequestPreviewAndPrint) {
 TEST_F(LayoutTest, ExitAsksTheUnloadHookWhichMayKeepTheWindow) {
     int asked = 0;
     bool keep = true;
-    window->onUnload = [&](bool& cancel) {
+    window->confirmClose = [&](bool& cancel) {
         ++asked;
         cancel = keep;
     };
-    window->mnuFileExit->trigger();
+    window->exitAct->trigger();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(window->isVisible());
     keep = false;
-    window->mnuFileExit->trigger();
+    window->exitAct->trigger();
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(window->isVisible());
 }
@@ -277,20 +277,20 @@ TEST_F(LayoutTest, ExitAsksTheUnloadHookWhichMayKeepTheWindow) {
 TEST_F(LayoutTest, Screenshots) {
     const QString dir = qEnvironmentVariable("OSTREL_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "OSTREL_SCREENSHOT_DIR not set";
-    window->txtName[0]->setText(QStringLiteral("Sample Native"));
-    window->txtDOB[0]->setText(QStringLiteral("03-May-1985"));
-    window->txtTOB[0]->setText(QStringLiteral("09:05:00 PM"));
-    window->txtLatLong[0]->setText(QStringLiteral("28N39 77E13"));
-    window->txtYoginiFrom->setText(QStringLiteral("16-Jun-2021"));
-    window->txtVFrom->setText(QStringLiteral("2024"));
-    window->txtVYears->setText(QStringLiteral("1"));
+    window->nameEdit[0]->setText(QStringLiteral("Sample Native"));
+    window->birthDateEdit[0]->setText(QStringLiteral("03-May-1985"));
+    window->birthTimeEdit[0]->setText(QStringLiteral("09:05:00 PM"));
+    window->latLongEdit[0]->setText(QStringLiteral("28N39 77E13"));
+    window->yoginiStartEdit->setText(QStringLiteral("16-Jun-2021"));
+    window->varshphalFirstYearEdit->setText(QStringLiteral("2024"));
+    window->varshphalYearsEdit->setText(QStringLiteral("1"));
     for (int p = 0; p < 2; ++p) {
-        window->cmbZones[p]->addItem(QStringLiteral("India [82E30]"));
-        window->cmbPlaces[p]->addItem(QStringLiteral("Delhi"));
+        window->zoneCombo[p]->addItem(QStringLiteral("India [82E30]"));
+        window->placeCombo[p]->addItem(QStringLiteral("Delhi"));
     }
-    window->txtName[1]->setText(QStringLiteral("Female"));
+    window->nameEdit[1]->setText(QStringLiteral("Female"));
     EXPECT_TRUE(window->grab().save(QDir(dir).filePath(QStringLiteral("ostrel-horoscope.png"))));
-    window->selectOptionTab(1);
+    window->selectModeTab(1);
     EXPECT_TRUE(window->grab().save(QDir(dir).filePath(QStringLiteral("ostrel-match.png"))));
 }
 

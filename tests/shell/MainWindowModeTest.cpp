@@ -13,10 +13,10 @@ namespace {
 class ModeTest : public MainWindowTest {
   protected:
     std::vector<QWidget*> GirlsFields() const {
-        return {window->txtName[1],      window->txtDOB[1],    window->txtLatLong[1],
-                window->txtTOB[1],       window->cmbPlaces[1], window->cmbWTC[3],
-                window->cmbWTC[4],       window->cmbWTC[5],    window->cmbZones[1],
-                window->cmdNewLatLong[1]};
+        return {window->nameEdit[1],      window->birthDateEdit[1],    window->latLongEdit[1],
+                window->birthTimeEdit[1],       window->placeCombo[1], window->warTimeCombos[3],
+                window->warTimeCombos[4],       window->warTimeCombos[5],    window->zoneCombo[1],
+                window->newPlaceButton[1]};
     }
 
     // Shown and enabled as the window would draw them.
@@ -28,80 +28,80 @@ class ModeTest : public MainWindowTest {
     void ExpectHoroscopeState() {
         EXPECT_FALSE(matchMode);
         for (QWidget* w : GirlsFields()) ExpectShown(w, false, false);
-        ExpectShown(window->cmbSex[1], false, false);
-        ExpectShown(window->cmbSex[0], true, true);
-        ExpectShown(window->frameVarshPhal, true, true);
-        ExpectShown(window->frameYogini, true, true);
-        EXPECT_EQ(window->txtName[0]->toolTip(), QStringLiteral("Famous Name"));
+        ExpectShown(window->sexCombo[1], false, false);
+        ExpectShown(window->sexCombo[0], true, true);
+        ExpectShown(window->varshphalFrame, true, true);
+        ExpectShown(window->yoginiFrame, true, true);
+        EXPECT_EQ(window->nameEdit[0]->toolTip(), QStringLiteral("Famous Name"));
     }
 
     void ExpectMatchState() {
         EXPECT_TRUE(matchMode);
         for (QWidget* w : GirlsFields()) ExpectShown(w, true, true);
-        ExpectShown(window->cmbSex[1], true, false);
-        ExpectShown(window->cmbSex[0], true, false);
-        EXPECT_EQ(window->cmbSex[0]->currentText(), QStringLiteral("Male"));
-        ExpectShown(window->frameVarshPhal, false, false);
-        ExpectShown(window->frameYogini, false, false);
-        EXPECT_EQ(window->txtName[0]->toolTip(), QStringLiteral("Famous Name of the boy"));
+        ExpectShown(window->sexCombo[1], true, false);
+        ExpectShown(window->sexCombo[0], true, false);
+        EXPECT_EQ(window->sexCombo[0]->currentText(), QStringLiteral("Male"));
+        ExpectShown(window->varshphalFrame, false, false);
+        ExpectShown(window->yoginiFrame, false, false);
+        EXPECT_EQ(window->nameEdit[0]->toolTip(), QStringLiteral("Famous Name of the boy"));
     }
 
     void ClickTab(int index) {
-        QTabBar* strip = window->OptionStrip;
+        QTabBar* strip = window->modeTabs;
         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(index).center());
     }
 };
 
 TEST_F(ModeTest, StartsInHoroscopeMode) {
-    EXPECT_EQ(window->OptionStrip->currentIndex(), 0);
+    EXPECT_EQ(window->modeTabs->currentIndex(), 0);
     ExpectHoroscopeState();
-    EXPECT_EQ(window->cmbSex[1]->currentText(), QStringLiteral("Female"));
+    EXPECT_EQ(window->sexCombo[1]->currentText(), QStringLiteral("Female"));
 }
 
 TEST_F(ModeTest, ClickingMatchMakingLocksTheBoyToMaleAndShowsTheGirl) {
-    window->cmbSex[0]->setCurrentIndex(1);  // the native was "Female"
-    window->txtVFrom->setFocus(Qt::TabFocusReason);
+    window->sexCombo[0]->setCurrentIndex(1);  // the native was "Female"
+    window->varshphalFirstYearEdit->setFocus(Qt::TabFocusReason);
     ClickTab(1);
     ExpectMatchState();
-    EXPECT_EQ(Focused(), window->txtName[0]);
+    EXPECT_EQ(Focused(), window->nameEdit[0]);
 }
 
 TEST_F(ModeTest, SwitchingBackUnlocksSexButKeepsMaleAndTheHiddenTexts) {
-    window->txtVFrom->setText(QStringLiteral("1999"));
-    window->txtVYears->setText(QStringLiteral("5"));
-    window->txtYoginiFrom->setText(QStringLiteral("01-Jan-2001"));
-    window->cmbSex[0]->setCurrentIndex(1);
+    window->varshphalFirstYearEdit->setText(QStringLiteral("1999"));
+    window->varshphalYearsEdit->setText(QStringLiteral("5"));
+    window->yoginiStartEdit->setText(QStringLiteral("01-Jan-2001"));
+    window->sexCombo[0]->setCurrentIndex(1);
     ClickTab(1);
-    window->txtDOB[1]->setFocus(Qt::TabFocusReason);
+    window->birthDateEdit[1]->setFocus(Qt::TabFocusReason);
     ClickTab(0);
     ExpectHoroscopeState();
-    EXPECT_EQ(window->cmbSex[0]->currentText(), QStringLiteral("Male"));
-    EXPECT_EQ(Focused(), window->txtName[0]);
-    EXPECT_EQ(window->txtVFrom->text(), QStringLiteral("1999"));
-    EXPECT_EQ(window->txtVYears->text(), QStringLiteral("5"));
-    EXPECT_EQ(window->txtYoginiFrom->text(), QStringLiteral("01-Jan-2001"));
+    EXPECT_EQ(window->sexCombo[0]->currentText(), QStringLiteral("Male"));
+    EXPECT_EQ(Focused(), window->nameEdit[0]);
+    EXPECT_EQ(window->varshphalFirstYearEdit->text(), QStringLiteral("1999"));
+    EXPECT_EQ(window->varshphalYearsEdit->text(), QStringLiteral("5"));
+    EXPECT_EQ(window->yoginiStartEdit->text(), QStringLiteral("01-Jan-2001"));
 }
 
 TEST_F(ModeTest, TabMnemonicsSwitchFromTheKeyboard) {
     QTest::keyClick(window.get(), Qt::Key_M, Qt::AltModifier);
-    EXPECT_EQ(window->OptionStrip->currentIndex(), 1);
+    EXPECT_EQ(window->modeTabs->currentIndex(), 1);
     ExpectMatchState();
     QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
     ExpectHoroscopeState();
 }
 
 TEST_F(ModeTest, SelectingTheCurrentTabStillRunsTheSwitch) {
-    window->selectOptionTab(1);
-    window->cmbSex[0]->setEnabled(true);
-    window->cmbSex[0]->setCurrentIndex(1);
-    window->selectOptionTab(1);
+    window->selectModeTab(1);
+    window->sexCombo[0]->setEnabled(true);
+    window->sexCombo[0]->setCurrentIndex(1);
+    window->selectModeTab(1);
     ExpectMatchState();
 }
 
 TEST_F(ModeTest, GirlsSexListIsNeverEnabled) {
     for (int index : {1, 0, 1}) {
-        window->selectOptionTab(index);
-        EXPECT_FALSE(window->cmbSex[1]->isEnabled());
+        window->selectModeTab(index);
+        EXPECT_FALSE(window->sexCombo[1]->isEnabled());
     }
 }
 

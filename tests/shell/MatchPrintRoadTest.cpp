@@ -19,11 +19,11 @@ class MatchPrintRoadTest : public AppTest {
         CopyProgramDatabases();
         Launch();
         ASSERT_TRUE(started);
-        Window().cmbLanguage->setCurrentIndex(1);
-        QTabBar* strip = Window().OptionStrip;
+        Window().languageCombo->setCurrentIndex(1);
+        QTabBar* strip = Window().modeTabs;
         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(1).center());
-        Window().txtDOB[1]->setText(QStringLiteral("03-Mar-1978"));
-        Window().txtTOB[1]->setText(QStringLiteral("02:20:00 PM"));
+        Window().birthDateEdit[1]->setText(QStringLiteral("03-Mar-1978"));
+        Window().birthTimeEdit[1]->setText(QStringLiteral("02:20:00 PM"));
         onPrintDialog = [](PrintDialog& dialog) { dialog.cmdOK_Click(); };
     }
 };

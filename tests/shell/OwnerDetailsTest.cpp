@@ -25,7 +25,7 @@ class OwnerDetailsTest : public SmallBoxesTest {
             ASSERT_NE(settings, nullptr) << box.objectName().toStdString();
             act(*settings);
         };
-        Window().mnuSettings->trigger();
+        Window().ownerDetailsAct->trigger();
         onBox = nullptr;
     }
 
@@ -60,17 +60,17 @@ TEST_F(OwnerDetailsTest, ShowsTheOwnerLinesAndOkSavesAndPrintsTheTypedOnes) {
 
     OpenOwnerDetails([this](OwnerDetailsDialog& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Registered to.."));
-        EXPECT_EQ(box.txtName->text(), QStringLiteral("A. Sharma"));
-        EXPECT_EQ(box.txtAddr->text(), QStringLiteral("12 Mall Road, Shimla"));
-        EXPECT_EQ(box.txtPhones->text(), QStringLiteral("0177 265 0000"));
-        EXPECT_TRUE(box.cmdOK->isDefault());
+        EXPECT_EQ(box.nameEdit->text(), QStringLiteral("A. Sharma"));
+        EXPECT_EQ(box.addressEdit->text(), QStringLiteral("12 Mall Road, Shimla"));
+        EXPECT_EQ(box.phonesEdit->text(), QStringLiteral("0177 265 0000"));
+        EXPECT_TRUE(box.okButton->isDefault());
         EXPECT_EQ(box.parentWidget(), &Window());
 
         ShowForInput(box);
-        Retype(box.txtName, QStringLiteral("R. D'Souza"));
-        Retype(box.txtAddr, QStringLiteral("4 Church Street, Panaji"));
-        Retype(box.txtPhones, QStringLiteral("0832 222 1111"));
-        QTest::keyClick(box.txtPhones, Qt::Key_Return);  // Enter presses the default button
+        Retype(box.nameEdit, QStringLiteral("R. D'Souza"));
+        Retype(box.addressEdit, QStringLiteral("4 Church Street, Panaji"));
+        Retype(box.phonesEdit, QStringLiteral("0832 222 1111"));
+        QTest::keyClick(box.phonesEdit, Qt::Key_Return);  // Enter presses the default button
         EXPECT_EQ(box.result(), QDialog::Accepted);
         EXPECT_FALSE(box.isVisible());
     });
@@ -112,8 +112,8 @@ TEST_P(OwnerDetailsLeave, KeepsTheFooterLinesAndTheSettings) {
 
     OpenOwnerDetails([](OwnerDetailsDialog& box) {
         ShowForInput(box);
-        Retype(box.txtName, QStringLiteral("Someone Else"));
-        Retype(box.txtPhones, QString());
+        Retype(box.nameEdit, QStringLiteral("Someone Else"));
+        Retype(box.phonesEdit, QString());
         GetParam().leave(box);
         EXPECT_EQ(box.result(), QDialog::Rejected);
         EXPECT_FALSE(box.isVisible());
@@ -131,9 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, OwnerDetailsLeave,
     ::testing::Values(
         LeaveCase{"CancelButton",
-                  [](OwnerDetailsDialog& box) { QTest::mouseClick(box.cmdCancel, Qt::LeftButton); }},
+                  [](OwnerDetailsDialog& box) { QTest::mouseClick(box.cancelButton, Qt::LeftButton); }},
         LeaveCase{"EscapeKey",
-                  [](OwnerDetailsDialog& box) { QTest::keyClick(box.txtName, Qt::Key_Escape); }},
+                  [](OwnerDetailsDialog& box) { QTest::keyClick(box.nameEdit, Qt::Key_Escape); }},
         LeaveCase{"CloseBox", [](OwnerDetailsDialog& box) { box.close(); }}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
 
@@ -144,8 +144,8 @@ TEST_F(OwnerDetailsTest, OkWithEmptyBoxesPrintsEmptyLinesAndAStartKeepsThemEmpty
 
     OpenOwnerDetails([](OwnerDetailsDialog& box) {
         ShowForInput(box);
-        for (QLineEdit* line : {box.txtName, box.txtAddr, box.txtPhones}) Retype(line, QString());
-        QTest::mouseClick(box.cmdOK, Qt::LeftButton);
+        for (QLineEdit* line : {box.nameEdit, box.addressEdit, box.phonesEdit}) Retype(line, QString());
+        QTest::mouseClick(box.okButton, Qt::LeftButton);
         EXPECT_EQ(box.result(), QDialog::Accepted);
     });
     const std::array<std::string, 3> empty = {"", "", ""};

@@ -65,7 +65,7 @@ TEST_F(PrintDialogFilesTest, ModulesAndBordersComeFromTheProgramFolder) {
     EXPECT_EQ(selection.size(), 52);
     for (qsizetype i = 1; i < selection.size(); i += 2) EXPECT_EQ(selection[i], '1') << i;
 
-    QTabBar* strip = Window().OptionStrip;
+    QTabBar* strip = Window().modeTabs;
     QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(1).center());
     dialogs.inputAnswers.clear();
     onPrintDialog = [&](PrintDialog& dialog) {

@@ -27,9 +27,9 @@ class PreviewTest : public AppTest {
         CopyProgramDatabases();
         Launch();
         ASSERT_TRUE(started);
-        Window().cmbLanguage->setCurrentIndex(1);
-        Window().txtVFrom->setText(QStringLiteral("2024"));
-        Window().txtVYears->setText(QStringLiteral("2"));
+        Window().languageCombo->setCurrentIndex(1);
+        Window().varshphalFirstYearEdit->setText(QStringLiteral("2024"));
+        Window().varshphalYearsEdit->setText(QStringLiteral("2"));
         // Counts the drawings of the first two pages without changing what they draw.
         PageRenderers& r = app->Renderers();
         ASSERT_TRUE(r.PlanetSpashtPage) << "the planet position page is not built";
@@ -124,7 +124,7 @@ TEST_F(PreviewTest, Screenshots) {
     if (dir.isEmpty()) GTEST_SKIP() << "OSTREL_SCREENSHOT_DIR not set";
     EXPECT_TRUE(
         Window().grab().save(QDir(dir).filePath(QStringLiteral("ostrel-main-horoscope.png"))));
-    Window().selectOptionTab(1);
+    Window().selectModeTab(1);
     EXPECT_TRUE(Window().grab().save(QDir(dir).filePath(QStringLiteral("ostrel-main-match.png"))));
 }
 

@@ -27,9 +27,9 @@ class PrintRoadTest : public AppTest {
     void Start() {
         Launch();
         ASSERT_TRUE(started);
-        Window().cmbLanguage->setCurrentIndex(1);
-        Window().txtVFrom->setText(QStringLiteral("2024"));
-        Window().txtVYears->setText(QStringLiteral("2"));
+        Window().languageCombo->setCurrentIndex(1);
+        Window().varshphalFirstYearEdit->setText(QStringLiteral("2024"));
+        Window().varshphalYearsEdit->setText(QStringLiteral("2"));
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(PrintRoadTest, OpensTheDialogWithEveryRowTickedAndTheSettingsLoaded) {
     EXPECT_FALSE(seen.visible);  // the test looks at it instead of showing it
     EXPECT_EQ(State().Run.ToPrinter, 1);
 
-    QTabBar* strip = Window().OptionStrip;
+    QTabBar* strip = Window().modeTabs;
     QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(1).center());
     ClickPrint();
     EXPECT_EQ(printDialogsShown, 2);

@@ -29,7 +29,7 @@ class RequestTest : public AppTest {
     }
 
     void MatchMaking() {
-        QTabBar* strip = Window().OptionStrip;
+        QTabBar* strip = Window().modeTabs;
         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(1).center());
         ASSERT_TRUE(State().MatchMode);
     }
@@ -76,7 +76,7 @@ TEST_F(RequestTest, AMissingZoneOrPlaceEndsTheRequestNamingThePerson) {
         ASSERT_TRUE(started);
         if (c.match) MatchMaking();
         // The native's sex does not change the word of the message.
-        if (!c.match) Window().cmbSex[0]->setCurrentIndex(1);
+        if (!c.match) Window().sexCombo[0]->setCurrentIndex(1);
         if (c.zone)
             Lists().SetZoneText(c.person, QStringLiteral("Atlantis"));
         else
@@ -98,10 +98,10 @@ TEST_F(RequestTest, TextsTypedWithoutLeavingTheFieldAreCheckedBeforeAnythingIsCo
         const char* message;
     };
     const Case cases[] = {
-        {"impossible date", &MainWindow::txtDOB, "31-Feb-1990",
+        {"impossible date", &MainWindow::birthDateEdit, "31-Feb-1990",
          "Please enter the Birth Date again for Male"},
-        {"no date", &MainWindow::txtDOB, "", "Please enter the Birth Date again for Male"},
-        {"bad time", &MainWindow::txtTOB, "25:70", "Please enter the Birth Time again for Male"},
+        {"no date", &MainWindow::birthDateEdit, "", "Please enter the Birth Date again for Male"},
+        {"bad time", &MainWindow::birthTimeEdit, "25:70", "Please enter the Birth Time again for Male"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +110,7 @@ TEST_F(RequestTest, TextsTypedWithoutLeavingTheFieldAreCheckedBeforeAnythingIsCo
         EXPECT_EQ(Messages(), std::vector<QString>{QLatin1String(c.message)});
         EXPECT_EQ(previewsShown, 0);
         EXPECT_EQ(State().Birth.NativeName, "");
-        (Window().*c.perPerson)[0]->setText(c.perPerson == &MainWindow::txtDOB
+        (Window().*c.perPerson)[0]->setText(c.perPerson == &MainWindow::birthDateEdit
                                                 ? QStringLiteral("15-Aug-1975")
                                                 : QStringLiteral("06:30:00 AM"));
     }
@@ -118,12 +118,12 @@ TEST_F(RequestTest, TextsTypedWithoutLeavingTheFieldAreCheckedBeforeAnythingIsCo
          {std::pair{"", "Please enter the Varshphal year again"},
           std::pair{"20x4", "Please enter the Varshphal year again"}}) {
         dialogs.shown.clear();
-        TypeAndPressF11(Window().txtVFrom, QLatin1String(text));
+        TypeAndPressF11(Window().varshphalFirstYearEdit, QLatin1String(text));
         EXPECT_EQ(Messages(), std::vector<QString>{QLatin1String(message)});
     }
-    Window().txtVFrom->setText(QStringLiteral("2024"));
+    Window().varshphalFirstYearEdit->setText(QStringLiteral("2024"));
     dialogs.shown.clear();
-    TypeAndPressF11(Window().txtVYears, QStringLiteral("two"));
+    TypeAndPressF11(Window().varshphalYearsEdit, QStringLiteral("two"));
     EXPECT_EQ(Messages(), std::vector<QString>{
                               QStringLiteral("Please enter the number of Varshphal years again")});
     EXPECT_EQ(previewsShown, 0);
@@ -131,7 +131,7 @@ TEST_F(RequestTest, TextsTypedWithoutLeavingTheFieldAreCheckedBeforeAnythingIsCo
 
 TEST_F(RequestTest, AGirlsDateIsCheckedInMatchMaking) {
     MatchMaking();
-    Window().txtDOB[1]->setText(QStringLiteral("abc"));
+    Window().birthDateEdit[1]->setText(QStringLiteral("abc"));
     ClickPreview();
     EXPECT_EQ(Messages(),
               std::vector<QString>{QStringLiteral("Please enter the Birth Date again for Female")});
@@ -176,9 +176,9 @@ TEST_P(BirthDataTest, IsFilledFromTheFieldsAndTheChosenRecords) {
     const BirthCase& c = GetParam();
     Choose(0, c.zone, c.place);
     MainWindow& w = Window();
-    w.cmbWTC[0]->setCurrentIndex(c.warSign);
-    w.cmbWTC[1]->setCurrentIndex(c.warHours);
-    w.cmbWTC[2]->setCurrentIndex(c.warMinutes);
+    w.warTimeCombos[0]->setCurrentIndex(c.warSign);
+    w.warTimeCombos[1]->setCurrentIndex(c.warHours);
+    w.warTimeCombos[2]->setCurrentIndex(c.warMinutes);
     ClickPreview();
     ASSERT_EQ(previewsShown, 1);
     const BirthData& b = State().Birth;
@@ -204,12 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RequestTest, TheNativesParticularsReachTheBirthData) {
     MainWindow& w = Window();
-    w.txtName[0]->setText(QStringLiteral("D'Souza"));
-    w.cmbSex[0]->setCurrentIndex(1);
-    w.txtDOB[0]->setText(QStringLiteral("03-May-1985"));
-    w.txtTOB[0]->setText(QStringLiteral("12:20:00 AM"));
-    w.cmbAyanamsa->setCurrentIndex(2);
-    w.cmbRahuKetu->setCurrentIndex(1);
+    w.nameEdit[0]->setText(QStringLiteral("D'Souza"));
+    w.sexCombo[0]->setCurrentIndex(1);
+    w.birthDateEdit[0]->setText(QStringLiteral("03-May-1985"));
+    w.birthTimeEdit[0]->setText(QStringLiteral("12:20:00 AM"));
+    w.ayanamsaCombo->setCurrentIndex(2);
+    w.rahuKetuCombo->setCurrentIndex(1);
     Choose(0, "India [82E30]", "Delhi");
     ClickPreview();
     ASSERT_EQ(previewsShown, 1);
@@ -244,7 +244,7 @@ TEST_F(RequestTest, TheNativesParticularsReachTheBirthData) {
     EXPECT_EQ(app->PlacesRs().Index(), QStringLiteral("PrimaryKey"));
 
     // Twelve twenty in the afternoon.
-    w.txtTOB[0]->setText(QStringLiteral("12:20:00 PM"));
+    w.birthTimeEdit[0]->setText(QStringLiteral("12:20:00 PM"));
     ClickPreview();
     EXPECT_EQ(State().Birth.BirthHour, 12);
 }
@@ -268,7 +268,7 @@ TEST_F(RequestTest, TheAgeQuestionComesForTheYoungAndNoEndsTheRequest) {
         SCOPED_TRACE(c.name);
         dialogs.shown.clear();
         previewsShown = 0;
-        Window().txtDOB[0]->setText(QLatin1String(c.birthDate));
+        Window().birthDateEdit[0]->setText(QLatin1String(c.birthDate));
         if (c.asked) dialogs.messageAnswers = {MessageAnswer::No};
         ClickPreview();
         if (!c.asked) {
@@ -290,7 +290,7 @@ TEST_F(RequestTest, TheAgeQuestionComesForTheYoungAndNoEndsTheRequest) {
 }
 
 TEST_F(RequestTest, YesToTheAgeQuestionGoesOnToThePreview) {
-    Window().txtDOB[0]->setText(QStringLiteral("01-Jan-2024"));
+    Window().birthDateEdit[0]->setText(QStringLiteral("01-Jan-2024"));
     dialogs.messageAnswers = {MessageAnswer::Yes};
     ClickPreview();
     EXPECT_EQ(previewsShown, 1);
@@ -299,7 +299,7 @@ TEST_F(RequestTest, YesToTheAgeQuestionGoesOnToThePreview) {
 
 TEST_F(RequestTest, NoToTheAgeQuestionLeavesThePageListButComputesNothing) {
     const ChartState before = State().Chart;
-    Window().txtDOB[0]->setText(QStringLiteral("01-Jan-2020"));
+    Window().birthDateEdit[0]->setText(QStringLiteral("01-Jan-2020"));
     dialogs.messageAnswers = {MessageAnswer::No};
     ClickPreview();
     EXPECT_EQ(previewsShown, 0);
@@ -309,9 +309,9 @@ TEST_F(RequestTest, NoToTheAgeQuestionLeavesThePageListButComputesNothing) {
 
 TEST_F(RequestTest, MatchMakingAsksForTheGirlFirstAndNoComputesNothing) {
     MatchMaking();
-    Window().txtName[0]->setText(QStringLiteral("Boy"));
-    Window().txtDOB[0]->setText(QStringLiteral("01-Jan-2010"));
-    Window().txtDOB[1]->setText(QStringLiteral("01-Jan-2012"));
+    Window().nameEdit[0]->setText(QStringLiteral("Boy"));
+    Window().birthDateEdit[0]->setText(QStringLiteral("01-Jan-2010"));
+    Window().birthDateEdit[1]->setText(QStringLiteral("01-Jan-2012"));
     dialogs.messageAnswers = {MessageAnswer::No};
     ClickPreview();
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -323,13 +323,13 @@ TEST_F(RequestTest, MatchMakingAsksForTheGirlFirstAndNoComputesNothing) {
 TEST_F(RequestTest, MatchMakingKeepsTheGirlsCopiesAndTheBoysSigns) {
     MatchMaking();
     MainWindow& w = Window();
-    w.txtName[0]->setText(QStringLiteral("Ram"));
-    w.txtName[1]->setText(QStringLiteral("Sita"));
-    w.txtDOB[1]->setText(QStringLiteral("10-Mar-1990"));
-    w.txtTOB[1]->setText(QStringLiteral("09:05:00 PM"));
-    w.cmbWTC[3]->setCurrentIndex(1);
-    w.cmbWTC[4]->setCurrentIndex(1);
-    w.cmbWTC[5]->setCurrentIndex(30);
+    w.nameEdit[0]->setText(QStringLiteral("Ram"));
+    w.nameEdit[1]->setText(QStringLiteral("Sita"));
+    w.birthDateEdit[1]->setText(QStringLiteral("10-Mar-1990"));
+    w.birthTimeEdit[1]->setText(QStringLiteral("09:05:00 PM"));
+    w.warTimeCombos[3]->setCurrentIndex(1);
+    w.warTimeCombos[4]->setCurrentIndex(1);
+    w.warTimeCombos[5]->setCurrentIndex(30);
     Choose(1, "Nepal [86E15]", "Pokhara");
     int pages = 0;
     bool yearsEnabled = true;
@@ -439,17 +439,17 @@ TEST_F(RequestTest, ThePreviewListsTheYearsOfTheLastRequestAndStartsOnTheFirst) 
         currentYear = preview.ComboBox2->currentIndex();
         currentRow = preview.ComboBox1->currentIndex();
     };
-    Window().txtVFrom->setText(QStringLiteral("2024"));
-    Window().txtVYears->setText(QStringLiteral("3"));
+    Window().varshphalFirstYearEdit->setText(QStringLiteral("2024"));
+    Window().varshphalYearsEdit->setText(QStringLiteral("3"));
     ClickPrint();
-    Window().txtVYears->setText(QStringLiteral("2"));
+    Window().varshphalYearsEdit->setText(QStringLiteral("2"));
     ClickPreview();
     EXPECT_EQ(years, (QStringList{QStringLiteral("2024"), QStringLiteral("2025")}));
     EXPECT_EQ(currentYear, 0);
     EXPECT_EQ(currentRow, 0);
     EXPECT_EQ(State().Run.VarshphalYear, 2024);
     EXPECT_EQ(State().Varshphal.YearsText(), QStringLiteral("2"));
-    Window().txtVYears->setText(QStringLiteral("3"));
+    Window().varshphalYearsEdit->setText(QStringLiteral("3"));
     ClickPreview();
     EXPECT_EQ(years.size(), 3);
     EXPECT_EQ(years.back(), QStringLiteral("2026"));
@@ -463,12 +463,12 @@ TEST_F(RequestTest, TheCaptionNamesTheNativeBirthAndPlace) {
 }
 
 TEST_F(RequestTest, TheYoginiStartIsADecimalYearFromItsFieldOrTheBirthDate) {
-    Window().txtYoginiFrom->setText(QStringLiteral("10-Mar-1990"));
+    Window().yoginiStartEdit->setText(QStringLiteral("10-Mar-1990"));
     ClickPreview();
     EXPECT_NEAR(State().YoginiStart, 1990 + 3.0 / 12 + 10.0 / 360, 1e-12);
     EXPECT_EQ(app->Context().YoginiStart, State().YoginiStart);
     // Not a date: the native's birth date, 15-Aug-1975.
-    Window().txtYoginiFrom->setText(QStringLiteral("someday"));
+    Window().yoginiStartEdit->setText(QStringLiteral("someday"));
     ClickPreview();
     EXPECT_NEAR(State().YoginiStart, 1975 + 8.0 / 12 + 15.0 / 360, 1e-12);
 }
@@ -499,8 +499,8 @@ TEST_F(RequestTest, OutputValuesOfEachRoadAndLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         printerHeight = c.pageHeight;
-        Window().cmbLanguage->setCurrentIndex(c.language);
-        Window().cmbCharting->setCurrentIndex(c.charting);
+        Window().languageCombo->setCurrentIndex(c.language);
+        Window().chartingCombo->setCurrentIndex(c.charting);
         ASSERT_TRUE(app->RequestReport(c.index));
         const ProgramState& s = State();
         EXPECT_EQ(s.Run.ToPrinter, c.toPrinter);

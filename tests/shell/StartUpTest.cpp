@@ -29,10 +29,10 @@ TEST_F(StartUpTest, WithoutStoredSettingsEverythingTakesItsDefault) {
     EXPECT_DOUBLE_EQ(s.Geometry.OutputScale, 1.0);
     EXPECT_EQ(s.Geometry.PageWidth, 11904);
     EXPECT_TRUE(s.Birth.TrueRahu);
-    EXPECT_EQ(Window().cmbAyanamsa->currentText(), QStringLiteral("N.C.Lahiri"));
-    EXPECT_EQ(Window().cmbCharting->currentText(), QStringLiteral("North Indian"));
-    EXPECT_EQ(Window().cmbLanguage->currentText(), QStringLiteral("Hindi"));
-    EXPECT_EQ(Window().cmbRahuKetu->currentText(), QStringLiteral("True"));
+    EXPECT_EQ(Window().ayanamsaCombo->currentText(), QStringLiteral("N.C.Lahiri"));
+    EXPECT_EQ(Window().chartingCombo->currentText(), QStringLiteral("North Indian"));
+    EXPECT_EQ(Window().languageCombo->currentText(), QStringLiteral("Hindi"));
+    EXPECT_EQ(Window().rahuKetuCombo->currentText(), QStringLiteral("True"));
     EXPECT_EQ(s.Frame.FooterLines[1], "Ostrel User");
     EXPECT_EQ(s.Settings.Border, QStringLiteral("1"));
     EXPECT_EQ(s.Settings.BorderFile, QStringLiteral("-1"));
@@ -55,17 +55,17 @@ void PrintTo(const SettingCase& c, std::ostream* os) {
 }
 
 double AyanamsaIndex(OstrelApp& a) {
-    return a.Window().cmbAyanamsa->currentIndex();
+    return a.Window().ayanamsaCombo->currentIndex();
 }
 double ChartingIndex(OstrelApp& a) {
-    return a.Window().cmbCharting->currentIndex();
+    return a.Window().chartingCombo->currentIndex();
 }
 double LanguageIndex(OstrelApp& a) {
-    return a.Window().cmbLanguage->currentIndex();
+    return a.Window().languageCombo->currentIndex();
 }
 // 1 when the node is the true one, both in the state and in the list.
 double TrueNode(OstrelApp& a) {
-    const bool listTrue = a.Window().cmbRahuKetu->currentIndex() == 0;
+    const bool listTrue = a.Window().rahuKetuCombo->currentIndex() == 0;
     EXPECT_EQ(listTrue, a.State().Birth.TrueRahu);
     return listTrue ? 1 : 0;
 }
@@ -133,27 +133,27 @@ TEST_F(StartUpTest, BothPersonsStartInDelhiIndiaWithTheSampleRecord) {
     MainWindow& w = Window();
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(w.cmbZones[p]->currentText(), QStringLiteral("India [82E30]"));
+        EXPECT_EQ(w.zoneCombo[p]->currentText(), QStringLiteral("India [82E30]"));
         EXPECT_EQ(Lists().BoundZone(p), QStringLiteral("1"));
-        EXPECT_EQ(w.cmbPlaces[p]->currentText(), QStringLiteral("Delhi"));
+        EXPECT_EQ(w.placeCombo[p]->currentText(), QStringLiteral("Delhi"));
         EXPECT_EQ(Lists().BoundPlace(p), QStringLiteral("1"));
         // India's places only, in table order.
-        EXPECT_EQ(w.cmbPlaces[p]->count(), 6);
-        EXPECT_EQ(w.cmbPlaces[p]->itemText(0), QStringLiteral("Delhi"));
-        EXPECT_EQ(w.cmbPlaces[p]->itemText(1), QStringLiteral("Agra"));
+        EXPECT_EQ(w.placeCombo[p]->count(), 6);
+        EXPECT_EQ(w.placeCombo[p]->itemText(0), QStringLiteral("Delhi"));
+        EXPECT_EQ(w.placeCombo[p]->itemText(1), QStringLiteral("Agra"));
         // Coordinates appear only once a place is chosen.
-        EXPECT_EQ(w.txtLatLong[p]->text(), QString());
-        EXPECT_EQ(w.txtDOB[p]->text(), QStringLiteral("15-Aug-1975"));
-        EXPECT_EQ(w.txtTOB[p]->text(), QStringLiteral("06:30:00 AM"));
-        EXPECT_EQ(w.cmbSex[p]->currentText(), p == 0 ? "Male" : "Female");
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(w.cmbWTC[3 * p + k]->currentIndex(), 0);
+        EXPECT_EQ(w.latLongEdit[p]->text(), QString());
+        EXPECT_EQ(w.birthDateEdit[p]->text(), QStringLiteral("15-Aug-1975"));
+        EXPECT_EQ(w.birthTimeEdit[p]->text(), QStringLiteral("06:30:00 AM"));
+        EXPECT_EQ(w.sexCombo[p]->currentText(), p == 0 ? "Male" : "Female");
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(w.warTimeCombos[3 * p + k]->currentIndex(), 0);
     }
-    EXPECT_EQ(w.cmbZones[0]->count(), 3);
-    EXPECT_EQ(w.txtName[0]->text(), QStringLiteral("Sample Native"));
-    EXPECT_EQ(w.txtName[1]->text(), QStringLiteral("Female"));
-    EXPECT_EQ(w.txtYoginiFrom->text(), QStringLiteral("15-Aug-1975"));
-    EXPECT_EQ(w.txtVFrom->text(), QStringLiteral("2024"));
-    EXPECT_EQ(w.txtVYears->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.zoneCombo[0]->count(), 3);
+    EXPECT_EQ(w.nameEdit[0]->text(), QStringLiteral("Sample Native"));
+    EXPECT_EQ(w.nameEdit[1]->text(), QStringLiteral("Female"));
+    EXPECT_EQ(w.yoginiStartEdit->text(), QStringLiteral("15-Aug-1975"));
+    EXPECT_EQ(w.varshphalFirstYearEdit->text(), QStringLiteral("2024"));
+    EXPECT_EQ(w.varshphalYearsEdit->text(), QStringLiteral("1"));
     EXPECT_EQ(app->CountriesRs().Index(), QStringLiteral("Country"));
     EXPECT_EQ(app->DictionaryTable().Index(), QStringLiteral("ID"));
     EXPECT_EQ(app->PredictionsTable().Index(), QStringLiteral("CODE"));
@@ -178,7 +178,7 @@ TEST_F(StartUpTest, YesAtExitSavesTheFourChoicesAndTheNextStartShowsThem) {
     Launch();
     ASSERT_TRUE(started);
     MainWindow& w = Window();
-    for (QComboBox* list : {w.cmbAyanamsa, w.cmbCharting, w.cmbRahuKetu, w.cmbLanguage}) {
+    for (QComboBox* list : {w.ayanamsaCombo, w.chartingCombo, w.rahuKetuCombo, w.languageCombo}) {
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Down);
     }
@@ -193,17 +193,17 @@ TEST_F(StartUpTest, YesAtExitSavesTheFourChoicesAndTheNextStartShowsThem) {
     app.reset();
     Launch();
     ASSERT_TRUE(started);
-    EXPECT_EQ(Window().cmbAyanamsa->currentText(), QStringLiteral("K.P."));
-    EXPECT_EQ(Window().cmbCharting->currentText(), QStringLiteral("South Indian"));
-    EXPECT_EQ(Window().cmbLanguage->currentText(), QStringLiteral("English"));
-    EXPECT_EQ(Window().cmbRahuKetu->currentText(), QStringLiteral("Mean"));
+    EXPECT_EQ(Window().ayanamsaCombo->currentText(), QStringLiteral("K.P."));
+    EXPECT_EQ(Window().chartingCombo->currentText(), QStringLiteral("South Indian"));
+    EXPECT_EQ(Window().languageCombo->currentText(), QStringLiteral("English"));
+    EXPECT_EQ(Window().rahuKetuCombo->currentText(), QStringLiteral("Mean"));
     EXPECT_FALSE(State().Birth.TrueRahu);
 }
 
 TEST_F(StartUpTest, NoAtExitClosesWithoutSaving) {
     Launch();
     ASSERT_TRUE(started);
-    Window().cmbLanguage->setCurrentIndex(1);
+    Window().languageCombo->setCurrentIndex(1);
     dialogs.messageAnswers = {MessageAnswer::No};
     EXPECT_TRUE(Window().close());
     EXPECT_EQ(StoredSetting(QStringLiteral("Language")), QString());

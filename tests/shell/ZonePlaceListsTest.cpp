@@ -43,7 +43,7 @@ class ListsTest : public AppTest {
 };
 
 TEST_F(ListsTest, TheZoneListShowsCountryAndMeridianAndBindsTheId) {
-    QComboBox* zones = Window().cmbZones[0];
+    QComboBox* zones = Window().zoneCombo[0];
     ASSERT_EQ(zones->count(), 4);
     EXPECT_EQ(zones->itemText(1), QStringLiteral("Nepal [86E15]"));
     PickFromList(zones, 1);
@@ -52,26 +52,26 @@ TEST_F(ListsTest, TheZoneListShowsCountryAndMeridianAndBindsTheId) {
 }
 
 TEST_F(ListsTest, ChoosingAZoneRefillsItsPlacesAndShowsTheFirst) {
-    PickFromList(Window().cmbZones[0], 1);
-    QComboBox* places = Window().cmbPlaces[0];
+    PickFromList(Window().zoneCombo[0], 1);
+    QComboBox* places = Window().placeCombo[0];
     ASSERT_EQ(places->count(), 2);
     EXPECT_EQ(places->itemText(0), QStringLiteral("Kathmandu"));
     EXPECT_EQ(places->itemText(1), QStringLiteral("Pokhara"));
     EXPECT_EQ(places->currentText(), QStringLiteral("Kathmandu"));
     EXPECT_EQ(Lists().BoundPlace(0), QStringLiteral("3"));
     // The girl's lists are her own.
-    EXPECT_EQ(Window().cmbPlaces[1]->count(), 6);
+    EXPECT_EQ(Window().placeCombo[1]->count(), 6);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ListsTest, TypingAZoneInFullChoosesIt) {
-    Type(Window().cmbZones[0], QStringLiteral("england [0E00]"));
+    Type(Window().zoneCombo[0], QStringLiteral("england [0E00]"));
     EXPECT_EQ(Lists().BoundZone(0), QStringLiteral("4"));
-    EXPECT_EQ(Window().cmbPlaces[0]->currentText(), QStringLiteral("London"));
+    EXPECT_EQ(Window().placeCombo[0]->currentText(), QStringLiteral("London"));
 }
 
 TEST_F(ListsTest, TypingNarrowsThePlacesToThoseThatContainTheText) {
-    QComboBox* places = Window().cmbPlaces[0];
+    QComboBox* places = Window().placeCombo[0];
     Type(places, QStringLiteral("aur"));
     QCompleter* completer = places->completer();
     ASSERT_NE(completer, nullptr);
@@ -87,7 +87,7 @@ TEST_F(ListsTest, TypingNarrowsThePlacesToThoseThatContainTheText) {
 }
 
 TEST_F(ListsTest, PickingANarrowedRowChoosesThatPlaceAndShowsItsCoordinates) {
-    QComboBox* places = Window().cmbPlaces[0];
+    QComboBox* places = Window().placeCombo[0];
     Type(places, QStringLiteral("aur"));
     QAbstractItemView* popup = places->completer()->popup();
     ASSERT_TRUE(popup->isVisible());
@@ -97,30 +97,30 @@ TEST_F(ListsTest, PickingANarrowedRowChoosesThatPlaceAndShowsItsCoordinates) {
     QTest::keyClick(popup, Qt::Key_Return);
     EXPECT_EQ(places->currentText(), QStringLiteral("Aurangabad"));
     EXPECT_EQ(Lists().BoundPlace(0), QStringLiteral("8"));
-    EXPECT_EQ(Window().txtLatLong[0]->text(), QStringLiteral("24N45 84E22"));
+    EXPECT_EQ(Window().latLongEdit[0]->text(), QStringLiteral("24N45 84E22"));
 }
 
 TEST_F(ListsTest, ChoosingAPlaceFromTheListShowsLatitudeAndLongitude) {
-    QComboBox* places = Window().cmbPlaces[0];
+    QComboBox* places = Window().placeCombo[0];
     const int mumbai = places->findText(QStringLiteral("Mumbai"));
     PickFromList(places, mumbai);
     EXPECT_EQ(Lists().BoundPlace(0), QStringLiteral("4"));
-    EXPECT_EQ(Window().txtLatLong[0]->text(), QStringLiteral("18N58 72E50"));
+    EXPECT_EQ(Window().latLongEdit[0]->text(), QStringLiteral("18N58 72E50"));
     EXPECT_EQ(app->PlacesRs().Index(), QStringLiteral("PrimaryKey"));
 
     // Another zone leaves the coordinates until a place of it is chosen.
-    PickFromList(Window().cmbZones[0], 1);
-    EXPECT_EQ(Window().txtLatLong[0]->text(), QStringLiteral("18N58 72E50"));
+    PickFromList(Window().zoneCombo[0], 1);
+    EXPECT_EQ(Window().latLongEdit[0]->text(), QStringLiteral("18N58 72E50"));
 }
 
 TEST_F(ListsTest, AZoneWithoutPlacesSaysSoAndKeepsTheTextsShown) {
-    QComboBox* places = Window().cmbPlaces[0];
+    QComboBox* places = Window().placeCombo[0];
     PickFromList(places, places->findText(QStringLiteral("Agra")));
-    PickFromList(Window().cmbZones[0], 3);
+    PickFromList(Window().zoneCombo[0], 3);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{kNoPlaces});
     EXPECT_EQ(places->count(), 0);
     EXPECT_EQ(places->currentText(), QStringLiteral("Agra"));
-    EXPECT_EQ(Window().txtLatLong[0]->text(), QStringLiteral("27N11 78E01"));
+    EXPECT_EQ(Window().latLongEdit[0]->text(), QStringLiteral("27N11 78E01"));
     // Agra is not a place of the chosen zone.
     EXPECT_EQ(Lists().BoundPlace(0), QString());
 }
@@ -130,25 +130,25 @@ TEST_F(ListsTest, AZoneIdThatIsNoWholeNumberSelectsNoPlaces) {
                               QStringLiteral("99999999999999999999")}) {
         SCOPED_TRACE(id.toStdString());
         Lists().LoadPlaces(0, id);
-        EXPECT_EQ(Window().cmbPlaces[0]->count(), 0);
-        EXPECT_EQ(Window().cmbPlaces[0]->currentText(), QString());
+        EXPECT_EQ(Window().placeCombo[0]->count(), 0);
+        EXPECT_EQ(Window().placeCombo[0]->currentText(), QString());
         EXPECT_EQ(Lists().BoundPlace(0), QString());
     }
     EXPECT_TRUE(dialogs.shown.empty());
     // A whole number with blanks around it still selects.
     Lists().LoadPlaces(0, QStringLiteral(" 2 "));
-    EXPECT_EQ(Window().cmbPlaces[0]->count(), 2);
+    EXPECT_EQ(Window().placeCombo[0]->count(), 2);
 }
 
 TEST_F(ListsTest, AZoneTextThatNamesNoZoneBindsNothingAndEmptiesThePlaces) {
     Lists().SetZoneText(0, QStringLiteral("Atlantis [0E00]"));
-    EXPECT_EQ(Window().cmbZones[0]->currentText(), QStringLiteral("Atlantis [0E00]"));
+    EXPECT_EQ(Window().zoneCombo[0]->currentText(), QStringLiteral("Atlantis [0E00]"));
     EXPECT_EQ(Lists().BoundZone(0), QString());
-    EXPECT_EQ(Window().cmbPlaces[0]->count(), 0);
+    EXPECT_EQ(Window().placeCombo[0]->count(), 0);
 }
 
 TEST_F(ListsTest, APlaceDeletedMeanwhileLeavesTheCoordinatesSilently) {
-    QComboBox* places = Window().cmbPlaces[0];
+    QComboBox* places = Window().placeCombo[0];
     PickFromList(places, places->findText(QStringLiteral("Agra")));
     TableRecordset& rs = app->PlacesRs();
     rs.SetIndex(QStringLiteral("PrimaryKey"));
@@ -156,12 +156,12 @@ TEST_F(ListsTest, APlaceDeletedMeanwhileLeavesTheCoordinatesSilently) {
     ASSERT_FALSE(rs.NoMatch());
     rs.Delete();
     PickFromList(places, places->findText(QStringLiteral("Mumbai")));
-    EXPECT_EQ(Window().txtLatLong[0]->text(), QStringLiteral("27N11 78E01"));
+    EXPECT_EQ(Window().latLongEdit[0]->text(), QStringLiteral("27N11 78E01"));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ListsTest, TheStarButtonPositionsTheZoneAndReloadsAfterTheEditor) {
-    PickFromList(Window().cmbZones[0], 1);
+    PickFromList(Window().zoneCombo[0], 1);
     Lists().SetPlaceText(0, QStringLiteral("Pokhara"));
     int opened = 0;
     Lists().ShowPlacesEditor = [&](int person) {
@@ -169,18 +169,18 @@ TEST_F(ListsTest, TheStarButtonPositionsTheZoneAndReloadsAfterTheEditor) {
         EXPECT_EQ(person, 0);
         EXPECT_EQ(app->CountriesRs().Text(QStringLiteral("Country")), QStringLiteral("Nepal"));
     };
-    QTest::mouseClick(Window().cmdNewLatLong[0], Qt::LeftButton);
+    QTest::mouseClick(Window().newPlaceButton[0], Qt::LeftButton);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(app->CountriesRs().Index(), QStringLiteral("PrimaryKey"));
-    EXPECT_EQ(Window().cmbPlaces[0]->currentText(), QStringLiteral("Kathmandu"));
+    EXPECT_EQ(Window().placeCombo[0]->currentText(), QStringLiteral("Kathmandu"));
 }
 
 TEST_F(ListsTest, EnterInTheListsMovesOnAsTabWould) {
-    Window().cmbZones[0]->setFocus(Qt::TabFocusReason);
+    Window().zoneCombo[0]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), Window().cmbPlaces[0]);
+    EXPECT_EQ(QApplication::focusWidget(), Window().placeCombo[0]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), Window().cmbWTC[0]);
+    EXPECT_EQ(QApplication::focusWidget(), Window().warTimeCombos[0]);
 }
 
 }  // namespace
