@@ -113,15 +113,15 @@ PrintDialog::PrintDialog(PrintDialogScope scope, QWidget* parent)
     setFont(uiFont);
     dpi_ = logicalDpiY();
 
-    TabStrip1 = new QTabBar(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->addTab(QStringLiteral("&Modules"));
-    TabStrip1->addTab(QStringLiteral("&Paper Settings"));
-    TabStrip1->setDrawBase(false);
-    TabStrip1->setExpanding(false);
+    tabs = new QTabBar(this);
+    tabs->setObjectName(QStringLiteral("TabStrip1"));
+    tabs->addTab(QStringLiteral("&Modules"));
+    tabs->addTab(QStringLiteral("&Paper Settings"));
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
     const QRect strip = Twips(240, 240, 7455, 5415);
-    const int tabHeight = TabStrip1->sizeHint().height();
-    TabStrip1->setGeometry(strip.x(), strip.y(), strip.width(), tabHeight);
+    const int tabHeight = tabs->sizeHint().height();
+    tabs->setGeometry(strip.x(), strip.y(), strip.width(), tabHeight);
     // The tab strip's page area: a raised panel joined to the tabs.
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("TabStrip1Panel"));
@@ -134,102 +134,106 @@ PrintDialog::PrintDialog(PrintDialogScope scope, QWidget* parent)
     BuildPaperTab();
     BuildButtons();
 
-    connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
-    connect(ListBox1, &QListWidget::itemChanged, this, [this] { ListBox1_Click(); });
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1_Click(); });
+    connect(tabs, &QTabBar::currentChanged, this, &PrintDialog::showTab);
+    connect(pageList, &QListWidget::itemChanged, this, &PrintDialog::showSelectedPages);
+    connect(pageList, &QListWidget::currentRowChanged, this, &PrintDialog::showSelectedPages);
+    const PageSelection selections[] = {PageSelection::All, PageSelection::None,
+                                        PageSelection::Invert};
     for (int i = 0; i < 3; ++i) {
-        connect(mnuSelection[i], &QAction::triggered, this, [this, i] { mnuSelection_Click(i); });
+        connect(selectionActions[i], &QAction::triggered, this,
+                [this, how = selections[i]] { selectPages(how); });
     }
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdSaveSettings, &QPushButton::clicked, this, [this] { cmdSaveSettings_Click(); });
+    connect(printButton, &QPushButton::clicked, this, &PrintDialog::printPages);
+    connect(cancelButton, &QPushButton::clicked, this, &PrintDialog::reject);
+    connect(saveModuleButton, &QPushButton::clicked, this, &PrintDialog::saveModule);
     // Choosing a module, by mouse or keyboard, applies it; a click on the module already chosen
     // applies it again. A click that chose the row has applied it already.
     connect(moduleList, &QListWidget::itemSelectionChanged, this, [this] {
         if (ChosenRow(moduleList) < 0) return;
         moduleApplied_ = true;
-        moduleList_Click();
+        applyModule();
     });
     connect(moduleList, &QListWidget::itemClicked, this, [this] {
-        if (!std::exchange(moduleApplied_, false)) moduleList_Click();
+        if (!std::exchange(moduleApplied_, false)) applyModule();
     });
-    connect(BorderList, &QListWidget::itemSelectionChanged, this, [this] { BorderList_Click(); });
-    connect(mnuRename, &QAction::triggered, this, [this] { mnuRename_Click(); });
-    connect(mnuDelete, &QAction::triggered, this, [this] { mnuDelete_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    for (QListWidget* list : {ListBox1, moduleList, BorderList})
+    connect(borderList, &QListWidget::itemSelectionChanged, this, &PrintDialog::showBorder);
+    connect(renameAction, &QAction::triggered, this, &PrintDialog::renameModule);
+    connect(deleteAction, &QAction::triggered, this, &PrintDialog::deleteChosen);
+    connect(importBorderButton, &QPushButton::clicked, this, &PrintDialog::importBorder);
+    for (QListWidget* list : {pageList, moduleList, borderList})
         list->viewport()->installEventFilter(this);
-    for (QLineEdit* box : {txtLMargin, txtTMargin, txtFooterTop}) box->installEventFilter(this);
+    for (QLineEdit* box : {leftMarginEdit, topMarginEdit, footerTopEdit})
+        box->installEventFilter(this);
 
     setFixedSize(TwipsToPixels(kDesignWidth, dpi_), TwipsToPixels(kDesignHeight, dpi_));
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen) move(screen->availableGeometry().center() - rect().center());
 
-    TabStrip1_Click();
-    Form_Load();
+    showTab();
+    load();
 }
 
 PrintDialog::~PrintDialog() = default;
 
 void PrintDialog::BuildPageTab() {
-    frmPages = Placed(new QGroupBox(QStringLiteral(" Page Selection && Modules "), this),
-                      "frmPages", Twips(480, 720, 6975, 3375));
-    ListBox1 = Placed(new QListWidget(frmPages), "ListBox1", Twips(240, 360, 6525, 1635));
+    pagesGroup = Placed(new QGroupBox(QStringLiteral(" Page Selection && Modules "), this),
+                        "frmPages", Twips(480, 720, 6975, 3375));
+    pageList = Placed(new QListWidget(pagesGroup), "ListBox1", Twips(240, 360, 6525, 1635));
 
     // A sunken separator: a dark line with a white one under it.
     const QColor colours[2] = {palette().color(QPalette::Dark), Qt::white};
     for (int i = 0; i < 2; ++i) {
         const QRect r = Twips(120, 2140 + 20 * i, 6735, 15);
-        Line1[i] = Placed(new QFrame(frmPages), i == 0 ? "Line1_0" : "Line1_1",
-                          QRect(r.x(), r.y(), r.width(), 1));
-        Line1[i]->setAutoFillBackground(true);
-        QPalette line = Line1[i]->palette();
+        separatorLines[i] = Placed(new QFrame(pagesGroup), i == 0 ? "Line1_0" : "Line1_1",
+                                   QRect(r.x(), r.y(), r.width(), 1));
+        separatorLines[i]->setAutoFillBackground(true);
+        QPalette line = separatorLines[i]->palette();
         line.setColor(QPalette::Window, colours[i]);
-        Line1[i]->setPalette(line);
+        separatorLines[i]->setPalette(line);
     }
 
-    Label3 = Placed(new QLabel(QStringLiteral("Pages Selected"), frmPages), "Label3",
-                    Twips(240, 2280, 780, 975));
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    selectedPagesLabel = Placed(new QLabel(QStringLiteral("Pages Selected"), pagesGroup), "Label3",
+                                Twips(240, 2280, 780, 975));
+    selectedPagesLabel->setWordWrap(true);
+    selectedPagesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     selectedPages =
-        Placed(new QPlainTextEdit(frmPages), "selectedPages", Twips(1080, 2280, 4095, 975));
+        Placed(new QPlainTextEdit(pagesGroup), "selectedPages", Twips(1080, 2280, 4095, 975));
     selectedPages->setReadOnly(true);
     selectedPages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    cmdSaveSettings =
-        Placed(new WrappingButton(QStringLiteral("&Save Page Selection as new Module"), frmPages),
+    saveModuleButton =
+        Placed(new WrappingButton(QStringLiteral("&Save Page Selection as new Module"), pagesGroup),
                "cmdSaveSettings", Twips(5280, 2280, 1455, 975));
-    cmdSaveSettings->setToolTip(QStringLiteral("Save as module"));
+    saveModuleButton->setToolTip(QStringLiteral("Save as module"));
 
-    frmModules = Placed(new QGroupBox(QStringLiteral(" Modules "), this), "frmModules",
-                        Twips(480, 4200, 6975, 1215));
-    moduleList = Placed(new QListWidget(frmModules), "moduleList", Twips(240, 360, 6495, 645));
+    modulesGroup = Placed(new QGroupBox(QStringLiteral(" Modules "), this), "frmModules",
+                          Twips(480, 4200, 6975, 1215));
+    moduleList = Placed(new QListWidget(modulesGroup), "moduleList", Twips(240, 360, 6495, 645));
 
-    pageSelection = new QMenu(this);
-    pageSelection->setObjectName(QStringLiteral("pageSelection"));
+    pageSelectionMenu = new QMenu(this);
+    pageSelectionMenu->setObjectName(QStringLiteral("pageSelection"));
     const char* selection[] = {"&Select All", "&Unselect All", "&Invert Selection"};
-    for (int i = 0; i < 3; ++i) mnuSelection[i] = pageSelection->addAction(selection[i]);
+    for (int i = 0; i < 3; ++i) selectionActions[i] = pageSelectionMenu->addAction(selection[i]);
 }
 
 void PrintDialog::BuildPaperTab() {
-    frmPageSetup = Placed(new QGroupBox(QStringLiteral(" Paper Settings "), this), "frmPageSetup",
-                          Twips(480, 720, 6975, 4695));
+    paperGroup = Placed(new QGroupBox(QStringLiteral(" Paper Settings "), this), "frmPageSetup",
+                        Twips(480, 720, 6975, 4695));
 
-    Frame3 = Placed(new QGroupBox(QStringLiteral(" Border/ Background "), frmPageSetup), "Frame3",
-                    Twips(240, 360, 6495, 2895));
-    BorderList = Placed(new QListWidget(Frame3), "BorderList", Twips(240, 360, 3015, 1815));
-    borderPreview = Placed(new QLabel(Frame3), "borderPreview", Twips(3480, 360, 2775, 2295));
+    borderGroup = Placed(new QGroupBox(QStringLiteral(" Border/ Background "), paperGroup),
+                         "Frame3", Twips(240, 360, 6495, 2895));
+    borderList = Placed(new QListWidget(borderGroup), "BorderList", Twips(240, 360, 3015, 1815));
+    borderPreview = Placed(new QLabel(borderGroup), "borderPreview", Twips(3480, 360, 2775, 2295));
     borderPreview->setFrameStyle(QFrame::Box | QFrame::Plain);
     borderPreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    chkPrint = Placed(new QCheckBox(QStringLiteral("Print?"), Frame3), "chkPrint",
-                      Twips(240, 2280, 735, 375));
-    chkPrint->setToolTip(QStringLiteral("Select Checkbox to print border"));
-    Command1 = Placed(new QPushButton(QStringLiteral("&Import"), Frame3), "Command1",
-                      Twips(2400, 2280, 810, 375));
-    Command1->setToolTip(QStringLiteral("Click here to change the border"));
+    printBorderCheck = Placed(new QCheckBox(QStringLiteral("Print?"), borderGroup), "chkPrint",
+                              Twips(240, 2280, 735, 375));
+    printBorderCheck->setToolTip(QStringLiteral("Select Checkbox to print border"));
+    importBorderButton = Placed(new QPushButton(QStringLiteral("&Import"), borderGroup), "Command1",
+                                Twips(2400, 2280, 810, 375));
+    importBorderButton->setToolTip(QStringLiteral("Click here to change the border"));
 
-    fraSample1 = Placed(new QGroupBox(QStringLiteral(" Margins (in Inches) "), frmPageSetup),
-                        "fraSample1", Twips(240, 3360, 6495, 975));
+    marginsGroup = Placed(new QGroupBox(QStringLiteral(" Margins (in Inches) "), paperGroup),
+                          "fraSample1", Twips(240, 3360, 6495, 975));
     struct Box {
         QLabel*& label;
         const char* caption;
@@ -238,77 +242,78 @@ void PrintDialog::BuildPaperTab() {
         const char* boxName;
         int left;
     };
-    const Box boxes[] = {{Label1, "Left", "Label1", txtLMargin, "txtLMargin", 1320},
-                         {Label2, "Top", "Label2", txtTMargin, "txtTMargin", 3480},
-                         {Label6, "Footer Top", "Label6", txtFooterTop, "txtFooterTop", 5640}};
+    const Box boxes[] = {
+        {leftMarginLabel, "Left", "Label1", leftMarginEdit, "txtLMargin", 1320},
+        {topMarginLabel, "Top", "Label2", topMarginEdit, "txtTMargin", 3480},
+        {footerTopLabel, "Footer Top", "Label6", footerTopEdit, "txtFooterTop", 5640}};
     for (const Box& b : boxes) {
         // Each caption ends just before its box.
-        b.label = Placed(new QLabel(QLatin1String(b.caption), fraSample1), b.labelName,
+        b.label = Placed(new QLabel(QLatin1String(b.caption), marginsGroup), b.labelName,
                          Twips(b.left - 1140, kMarginBoxTop, 1080, kMarginBoxHeight));
         b.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        b.box = Placed(new QLineEdit(fraSample1), b.boxName,
+        b.box = Placed(new QLineEdit(marginsGroup), b.boxName,
                        Twips(b.left, kMarginBoxTop, kMarginBoxWidth, kMarginBoxHeight));
         b.box->setMaxLength(10);
     }
 
-    subMenu = new QMenu(this);
-    subMenu->setObjectName(QStringLiteral("subMenu"));
-    mnuRename = subMenu->addAction(QStringLiteral("&Rename"));
-    mnuDelete = subMenu->addAction(QStringLiteral("&Delete"));
+    itemMenu = new QMenu(this);
+    itemMenu->setObjectName(QStringLiteral("subMenu"));
+    renameAction = itemMenu->addAction(QStringLiteral("&Rename"));
+    deleteAction = itemMenu->addAction(QStringLiteral("&Delete"));
 }
 
 void PrintDialog::BuildButtons() {
-    Frame1 = Placed(new QGroupBox(QStringLiteral(" &Paper Type "), this), "Frame1",
-                    Twips(240, 5760, 3495, 855));
+    paperTypeGroup = Placed(new QGroupBox(QStringLiteral(" &Paper Type "), this), "Frame1",
+                            Twips(240, 5760, 3495, 855));
     const char* captions[] = {"&Pre-Printed", "&A4", "&Printer Default"};
     const char* names[] = {"PaperType_0", "PaperType_1", "PaperType_2"};
     const int lefts[] = {120, 1380, 1995};
     const int widths[] = {1215, 570, 1440};
     for (int i = 0; i < 3; ++i) {
-        PaperType[i] = Placed(new QRadioButton(QLatin1String(captions[i]), Frame1), names[i],
-                              Twips(lefts[i], 360, widths[i], 330));
+        paperTypeButtons[i] = Placed(new QRadioButton(QLatin1String(captions[i]), paperTypeGroup),
+                                     names[i], Twips(lefts[i], 360, widths[i], 330));
     }
-    PaperType[0]->setChecked(true);
+    paperTypeButtons[0]->setChecked(true);
 
-    cmdOK = Placed(new QPushButton(QStringLiteral("&Print"), this), "cmdOK",
-                   Twips(6240, 5760, 1455, 375));
-    cmdOK->setToolTip(QStringLiteral("Click here to print"));
-    cmdOK->setDefault(true);
-    cmdCancel = Placed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel",
-                       Twips(6240, 6240, 1455, 375));
-    cmdCancel->setToolTip(QStringLiteral("Click here to cancel"));
+    printButton = Placed(new QPushButton(QStringLiteral("&Print"), this), "cmdOK",
+                         Twips(6240, 5760, 1455, 375));
+    printButton->setToolTip(QStringLiteral("Click here to print"));
+    printButton->setDefault(true);
+    cancelButton = Placed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel",
+                          Twips(6240, 6240, 1455, 375));
+    cancelButton->setToolTip(QStringLiteral("Click here to cancel"));
 }
 
-void PrintDialog::Form_Load() {
+void PrintDialog::load() {
     const PageGeometry& g = s_.Context.Geometry;
     LoadModules();
     s_.Context.Frame.BorderFile =
         ReadSetting(QStringLiteral("Border File"), QStringLiteral("-1")).toStdString();
     LoadBorders();
-    txtLMargin->setText(InchesText(g.LeftMarginTw));
-    txtTMargin->setText(InchesText(g.TopMarginTw));
-    txtFooterTop->setText(QString::fromStdString(NumberText(g.FooterTop)));
+    leftMarginEdit->setText(InchesText(g.LeftMarginTw));
+    topMarginEdit->setText(InchesText(g.TopMarginTw));
+    footerTopEdit->setText(QString::fromStdString(NumberText(g.FooterTop)));
     s_.Context.Frame.PrintBorder =
         LeadingNumber(ReadSetting(QStringLiteral("Border"), QStringLiteral("1"))) == 1;
-    chkPrint->setChecked(s_.Context.Frame.PrintBorder);
+    printBorderCheck->setChecked(s_.Context.Frame.PrintBorder);
     // A stored paper type that names no button keeps the design's choice.
     if (g.PaperTypeIndex >= 0 && g.PaperTypeIndex < 3)
-        PaperType[g.PaperTypeIndex]->setChecked(true);
+        paperTypeButtons[g.PaperTypeIndex]->setChecked(true);
 }
 
 void PrintDialog::Clear() {
-    ListBox1->clear();
+    pageList->clear();
 }
 
 void PrintDialog::AddRow(const QString& title) {
-    const QSignalBlocker quiet(ListBox1);
-    auto* item = new QListWidgetItem(title, ListBox1);
+    const QSignalBlocker quiet(pageList);
+    auto* item = new QListWidgetItem(title, pageList);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
 }
 
 int PrintDialog::RowCount() const {
-    return ListBox1->count();
+    return pageList->count();
 }
 
 void PrintDialog::MarkRowSelected(int row) {
@@ -317,102 +322,105 @@ void PrintDialog::MarkRowSelected(int row) {
 
 void PrintDialog::MakeRowCurrent(int row) {
     {
-        const QSignalBlocker quiet(ListBox1);
-        ListBox1->setCurrentRow(row);
+        const QSignalBlocker quiet(pageList);
+        pageList->setCurrentRow(row);
     }
-    ListBox1_Click();
+    showSelectedPages();
 }
 
 bool PrintDialog::RowSelected(int row) const {
-    const QListWidgetItem* item = ListBox1->item(row);
+    const QListWidgetItem* item = pageList->item(row);
     return item && item->checkState() == Qt::Checked;
 }
 
 void PrintDialog::SetRowSelected(int row, bool selected) {
-    if (QListWidgetItem* item = ListBox1->item(row)) {
+    if (QListWidgetItem* item = pageList->item(row)) {
         item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
     }
 }
 
 int PrintDialog::CurrentRow() const {
-    return ListBox1->currentRow();
+    return pageList->currentRow();
 }
 
-void PrintDialog::TabStrip1_Click() {
-    const bool pages = TabStrip1->currentIndex() == 0;
-    for (QWidget* frame : {static_cast<QWidget*>(frmModules), static_cast<QWidget*>(frmPages)}) {
+void PrintDialog::showTab() {
+    const bool pages = tabs->currentIndex() == 0;
+    for (QWidget* frame :
+         {static_cast<QWidget*>(modulesGroup), static_cast<QWidget*>(pagesGroup)}) {
         frame->setEnabled(pages);
         frame->setVisible(pages);
     }
-    frmPageSetup->setVisible(!pages);
-    frmPageSetup->setEnabled(!pages);
+    paperGroup->setVisible(!pages);
+    paperGroup->setEnabled(!pages);
 }
 
-void PrintDialog::ListBox1_Click() {
+void PrintDialog::showSelectedPages() {
     QStringList titles;
-    for (int row = 0; row < ListBox1->count(); ++row) {
-        if (RowSelected(row)) titles << ListBox1->item(row)->text();
+    for (int row = 0; row < pageList->count(); ++row) {
+        if (RowSelected(row)) titles << pageList->item(row)->text();
     }
     selectedPages->setPlainText(titles.join(QStringLiteral(", ")));
 }
 
-void PrintDialog::ListBox1_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
-    if (button == Qt::RightButton) pageSelection->popup(globalPos);
+void PrintDialog::openPageMenu(Qt::MouseButton button, const QPoint& globalPos) {
+    if (button == Qt::RightButton) pageSelectionMenu->popup(globalPos);
 }
 
-void PrintDialog::mnuSelection_Click(int index) {
-    const int remembered = ListBox1->currentRow();
+void PrintDialog::selectPages(PageSelection how) {
+    const int remembered = pageList->currentRow();
     {
-        const QSignalBlocker quiet(ListBox1);
-        for (int row = 0; row < ListBox1->count(); ++row) {
-            SetRowSelected(row, index == 0 ? true : index == 1 ? false : !RowSelected(row));
+        const QSignalBlocker quiet(pageList);
+        for (int row = 0; row < pageList->count(); ++row) {
+            SetRowSelected(row, how == PageSelection::All    ? true
+                                : how == PageSelection::None ? false
+                                                             : !RowSelected(row));
         }
     }
     MakeRowCurrent(remembered);
 }
 
-void PrintDialog::txtFooterTop_LostFocus() {
-    const double inches = LeadingNumber(txtFooterTop->text());
+void PrintDialog::checkFooterTop() {
+    const double inches = LeadingNumber(footerTopEdit->text());
     if (inches < kFooterTopLowest || inches > kFooterTopHighest) {
-        txtFooterTop->setText(QStringLiteral("10.21"));
+        footerTopEdit->setText(QStringLiteral("10.21"));
     }
 }
 
-void PrintDialog::txtLMargin_LostFocus() {
-    KeepMarginInRange(*txtLMargin, s_.Context.Geometry.LeftMarginTw);
+void PrintDialog::checkLeftMargin() {
+    KeepMarginInRange(*leftMarginEdit, s_.Context.Geometry.LeftMarginTw);
 }
 
-void PrintDialog::txtTMargin_LostFocus() {
-    KeepMarginInRange(*txtTMargin, s_.Context.Geometry.TopMarginTw);
+void PrintDialog::checkTopMargin() {
+    KeepMarginInRange(*topMarginEdit, s_.Context.Geometry.TopMarginTw);
 }
 
-void PrintDialog::cmdOK_Click() {
+void PrintDialog::printPages() {
     ReportContext& c = s_.Context;
     PageGeometry& g = c.Geometry;
     for (int i = 0; i < 3; ++i) {
-        if (PaperType[i]->isChecked()) {
+        if (paperTypeButtons[i]->isChecked()) {
             g.PaperTypeIndex = static_cast<int16_t>(i);
             break;
         }
     }
     SaveSetting(QStringLiteral("Paper Type"), QString::number(g.PaperTypeIndex));
-    c.Frame.PrintBorder = chkPrint->isChecked();
-    g.FooterTop = LeadingNumber(txtFooterTop->text());
+    c.Frame.PrintBorder = printBorderCheck->isChecked();
+    g.FooterTop = LeadingNumber(footerTopEdit->text());
     // The texts are saved as typed: a box still being edited was not checked.
-    SaveSetting(QStringLiteral("Left Margin"), txtLMargin->text());
-    SaveSetting(QStringLiteral("Top Margin"), txtTMargin->text());
+    SaveSetting(QStringLiteral("Left Margin"), leftMarginEdit->text());
+    SaveSetting(QStringLiteral("Top Margin"), topMarginEdit->text());
     const bool trueRahu = c.Birth && c.Birth->TrueRahu;
     SaveSetting(QStringLiteral("True Rahu"), trueRahu ? QStringLiteral("1") : QStringLiteral("0"));
     SaveSetting(QStringLiteral("Border"),
                 c.Frame.PrintBorder ? QStringLiteral("1") : QStringLiteral("0"));
     // No chosen row clears the border: the frame then paints none.
-    const int borderRow = ChosenRow(BorderList);
+    const int borderRow = ChosenRow(borderList);
     c.Frame.BorderFile =
-        borderRow >= 0 ? BorderList->item(borderRow)->text().toStdString() : std::string();
+        borderRow >= 0 ? borderList->item(borderRow)->text().toStdString() : std::string();
     SaveSetting(QStringLiteral("Border File"), QString::fromStdString(c.Frame.BorderFile));
-    SaveSetting(QStringLiteral("Footer Top Margin"), txtFooterTop->text());
-    g.LeftMarginTw = Int16Twips(LeadingNumber(txtLMargin->text()));
-    g.TopMarginTw = Int16Twips(LeadingNumber(txtTMargin->text()));
+    SaveSetting(QStringLiteral("Footer Top Margin"), footerTopEdit->text());
+    g.LeftMarginTw = Int16Twips(LeadingNumber(leftMarginEdit->text()));
+    g.TopMarginTw = Int16Twips(LeadingNumber(topMarginEdit->text()));
 
     const QString title = QString::fromLatin1(kProgramTitle);
     std::unique_ptr<RunPrinter> printer =
@@ -430,7 +438,7 @@ void PrintDialog::cmdOK_Click() {
 
     c.Run.PageStarted = false;
     try {
-        const int rows = std::min(ListBox1->count(), kPageCodeCells);
+        const int rows = std::min(pageList->count(), kPageCodeCells);
         for (int row = 0; row < rows; ++row) {
             if (RowSelected(row)) PrintRow(surface, s_.Codes[static_cast<size_t>(row)]);
         }
@@ -469,10 +477,6 @@ void PrintDialog::PrintRow(DrawingSurface& printer, const QString& code) {
     }
 }
 
-void PrintDialog::cmdCancel_Click() {
-    reject();
-}
-
 QString PrintDialog::ModuleFile() const {
     return PageModuleFilePath(s_.ProgramDir, s_.Context.MatchMode);
 }
@@ -508,7 +512,7 @@ void PrintDialog::LoadModules() {
     for (const PageModule& m : read.Modules) moduleList->addItem(m.Name);
 }
 
-void PrintDialog::cmdSaveSettings_Click() {
+void PrintDialog::saveModule() {
     const std::optional<QString> typed = s_.Dialogs.InputBox(
         QStringLiteral("Save Module..."), QStringLiteral("Enter Module Name..."));
     if (!typed || typed->isEmpty()) return;
@@ -520,7 +524,7 @@ void PrintDialog::cmdSaveSettings_Click() {
         return;
     }
     const PageModule added{OneLine(*typed),
-                           PageSelectionString(s_.Codes, ListBox1->count(),
+                           PageSelectionString(s_.Codes, pageList->count(),
                                                [this](int row) { return RowSelected(row); })};
     read.Modules.push_back(added);
     if (const QString error = WritePageModules(path, read.Modules); !error.isEmpty()) {
@@ -531,7 +535,7 @@ void PrintDialog::cmdSaveSettings_Click() {
     moduleList->addItem(added.Name);
 }
 
-void PrintDialog::moduleList_Click() {
+void PrintDialog::applyModule() {
     const int row = ChosenRow(moduleList);
     if (row < 0) return;
     const QString path = ModuleFile();
@@ -542,19 +546,19 @@ void PrintDialog::moduleList_Click() {
     }
     if (row >= static_cast<int>(read.Modules.size())) return;
     {
-        const QSignalBlocker quiet(ListBox1);
+        const QSignalBlocker quiet(pageList);
         ApplyPageSelection(read.Modules[static_cast<size_t>(row)].Selection, s_.Codes,
-                           ListBox1->count(),
+                           pageList->count(),
                            [this](int r, bool selected) { SetRowSelected(r, selected); });
     }
     MakeRowCurrent(0);
 }
 
-void PrintDialog::moduleList_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
+void PrintDialog::openModuleMenu(Qt::MouseButton button, const QPoint& globalPos) {
     if (button != Qt::RightButton || ChosenRow(moduleList) < 0) return;
-    mnuRename->setVisible(true);
-    mnuRename->setEnabled(true);
-    subMenu->popup(globalPos);
+    renameAction->setVisible(true);
+    renameAction->setEnabled(true);
+    itemMenu->popup(globalPos);
 }
 
 bool PrintDialog::RewriteModule(int row, const std::optional<QString>& newName) {
@@ -577,7 +581,7 @@ bool PrintDialog::RewriteModule(int row, const std::optional<QString>& newName) 
     return true;
 }
 
-void PrintDialog::mnuRename_Click() {
+void PrintDialog::renameModule() {
     const int row = ChosenRow(moduleList);
     if (row < 0) return;
     const std::optional<QString> typed =
@@ -591,21 +595,21 @@ void PrintDialog::mnuRename_Click() {
     if (RewriteModule(row, name)) moduleList->item(row)->setText(name);
 }
 
-void PrintDialog::mnuDelete_Click() {
-    if (TabStrip1->currentIndex() == kPaperSettingsTab) {
-        const int row = ChosenRow(BorderList);
+void PrintDialog::deleteChosen() {
+    if (tabs->currentIndex() == kPaperSettingsTab) {
+        const int row = ChosenRow(borderList);
         if (row < 0) return;
-        const QSignalBlocker quiet(BorderList);
-        QListWidgetItem* removed = BorderList->takeItem(row);
-        if (!ReWriteModuleList()) {
-            BorderList->insertItem(row, removed);
-            BorderList->setCurrentRow(row);
+        const QSignalBlocker quiet(borderList);
+        QListWidgetItem* removed = borderList->takeItem(row);
+        if (!rewriteBorderList()) {
+            borderList->insertItem(row, removed);
+            borderList->setCurrentRow(row);
             return;
         }
         delete removed;
         // Nothing is chosen afterwards: printing now clears the border.
-        BorderList->setCurrentRow(-1);
-        BorderList->clearSelection();
+        borderList->setCurrentRow(-1);
+        borderList->clearSelection();
         borderPreview->clear();
         return;
     }
@@ -625,17 +629,17 @@ void PrintDialog::LoadBorders() {
     for (int i = 0; i < load.MissingChosen; ++i)
         ShowMessage(QStringLiteral("Warning! Border file can't be found."));
     {
-        const QSignalBlocker quiet(BorderList);
-        BorderList->addItems(load.Listed);
+        const QSignalBlocker quiet(borderList);
+        borderList->addItems(load.Listed);
     }
-    if (load.Chosen >= 0) BorderList->setCurrentRow(load.Chosen);
+    if (load.Chosen >= 0) borderList->setCurrentRow(load.Chosen);
 }
 
-void PrintDialog::BorderList_Click() {
-    const int row = ChosenRow(BorderList);
+void PrintDialog::showBorder() {
+    const int row = ChosenRow(borderList);
     if (row < 0) return;
     BorderPictureCache picture;
-    picture.Load(BorderList->item(row)->text());
+    picture.Load(borderList->item(row)->text());
     // A file that cannot be loaded leaves the preview as it was.
     if (!picture.HasPicture()) return;
     const QSizeF twips = picture.SizeTwips();
@@ -645,24 +649,24 @@ void PrintDialog::BorderList_Click() {
         natural.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
-void PrintDialog::BorderList_MouseDown(Qt::MouseButton button, const QPoint& globalPos) {
-    if (ChosenRow(BorderList) < 0) return;
-    BorderList->setFocus(Qt::MouseFocusReason);
+void PrintDialog::openBorderMenu(Qt::MouseButton button, const QPoint& globalPos) {
+    if (ChosenRow(borderList) < 0) return;
+    borderList->setFocus(Qt::MouseFocusReason);
     if (button != Qt::RightButton) return;
-    mnuRename->setVisible(false);
-    subMenu->popup(globalPos);
+    renameAction->setVisible(false);
+    itemMenu->popup(globalPos);
 }
 
-void PrintDialog::Command1_Click() {
+void PrintDialog::importBorder() {
     const QString file = s_.Dialogs.OpenFileName(
         QStringLiteral("Select Border/Background File..."), QString(),
         QStringLiteral("Supported Graphics Files (*.jpg *.bmp *.jpeg *.gif *.wmf)"));
     if (file.isEmpty()) return;
     QStringList listed;
-    for (int row = 0; row < BorderList->count(); ++row) listed << BorderList->item(row)->text();
+    for (int row = 0; row < borderList->count(); ++row) listed << borderList->item(row)->text();
     if (const int row = BorderRow(listed, file); row >= 0) {
         ShowMessage(QStringLiteral("File already in list!"));
-        BorderList->setCurrentRow(row);
+        borderList->setCurrentRow(row);
         return;
     }
     if (OneLine(file) != file) {
@@ -672,18 +676,18 @@ void PrintDialog::Command1_Click() {
         return;
     }
     {
-        const QSignalBlocker quiet(BorderList);
-        BorderList->addItem(file);
+        const QSignalBlocker quiet(borderList);
+        borderList->addItem(file);
     }
-    if (!ReWriteModuleList()) {
-        const QSignalBlocker quiet(BorderList);
-        delete BorderList->takeItem(BorderList->count() - 1);
+    if (!rewriteBorderList()) {
+        const QSignalBlocker quiet(borderList);
+        delete borderList->takeItem(borderList->count() - 1);
     }
 }
 
-bool PrintDialog::ReWriteModuleList() {
+bool PrintDialog::rewriteBorderList() {
     QStringList paths;
-    for (int row = 0; row < BorderList->count(); ++row) paths << BorderList->item(row)->text();
+    for (int row = 0; row < borderList->count(); ++row) paths << borderList->item(row)->text();
     const QString path = BorderFilePath();
     if (const QString error = WriteBorderList(path, paths); !error.isEmpty()) {
         TellFileError(path, error, false);
@@ -695,7 +699,7 @@ bool PrintDialog::ReWriteModuleList() {
 void PrintDialog::keyPressEvent(QKeyEvent* event) {
     // Esc prints, as the print button does: it is the cancel button as well.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdOK_Click();
+        printPages();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -708,16 +712,16 @@ bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
         if (watched == moduleList->viewport()) moduleApplied_ = false;
         // The right button leaves the chosen row where it is: the menus work on that row.
         if (mouse->button() == Qt::RightButton) {
-            if (watched == ListBox1->viewport()) {
-                ListBox1_MouseDown(mouse->button(), at);
+            if (watched == pageList->viewport()) {
+                openPageMenu(mouse->button(), at);
                 return true;
             }
             if (watched == moduleList->viewport()) {
-                moduleList_MouseDown(mouse->button(), at);
+                openModuleMenu(mouse->button(), at);
                 return true;
             }
-            if (watched == BorderList->viewport()) {
-                BorderList_MouseDown(mouse->button(), at);
+            if (watched == borderList->viewport()) {
+                openBorderMenu(mouse->button(), at);
                 return true;
             }
         }
@@ -727,9 +731,9 @@ bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             reason != Qt::MenuBarFocusReason) {
-            if (watched == txtFooterTop) txtFooterTop_LostFocus();
-            if (watched == txtLMargin) txtLMargin_LostFocus();
-            if (watched == txtTMargin) txtTMargin_LostFocus();
+            if (watched == footerTopEdit) checkFooterTop();
+            if (watched == leftMarginEdit) checkLeftMargin();
+            if (watched == topMarginEdit) checkTopMargin();
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -67,7 +67,7 @@ class PrintDialog : public QDialog, public PageList {
     explicit PrintDialog(PrintDialogScope scope, QWidget* parent = nullptr);
     ~PrintDialog() override;
 
-    // The page list (ListBox1): a ticked row is selected for printing.
+    // The page list: a ticked row is selected for printing.
     void Clear() override;
     void AddRow(const QString& title) override;
     int RowCount() const override;
@@ -81,62 +81,68 @@ class PrintDialog : public QDialog, public PageList {
     // Modal over the owner given at construction; returns when the dialog closes.
     int ShowModal() { return exec(); }
 
-    // Handlers of the controls, run by the widgets and callable directly.
-    void TabStrip1_Click();
-    void ListBox1_Click();
-    void ListBox1_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
-    void mnuSelection_Click(int index);  // 0 select all, 1 unselect all, 2 invert
-    void txtFooterTop_LostFocus();
-    void txtLMargin_LostFocus();
-    void txtTMargin_LostFocus();
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void cmdSaveSettings_Click();  // saves the ticked rows as a new module
-    void moduleList_Click();       // applies the chosen module
-    void moduleList_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
-    void mnuRename_Click();
-    void mnuDelete_Click();  // a border on the paper tab, else a module
-    void BorderList_Click();
-    void BorderList_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
-    void Command1_Click();  // imports a border picture
-    // Rewrites the border list file from the rows of BorderList; false, after a message, when
+    // What the rows of the page list's menu do.
+    enum class PageSelection { All, None, Invert };
+
+  public slots:
+    // The slots of the controls, run by the widgets and callable directly.
+    void showTab();
+    void showSelectedPages();
+    void selectPages(PageSelection how);
+    void checkFooterTop();
+    void checkLeftMargin();
+    void checkTopMargin();
+    void printPages();
+    void saveModule();   // saves the ticked rows as a new module
+    void applyModule();  // applies the chosen module
+    void renameModule();
+    void deleteChosen();  // a border on the paper tab, else a module
+    void showBorder();
+    void importBorder();  // imports a border picture
+
+  public:
+    // A press on a list: the right button opens the list's menu.
+    void openPageMenu(Qt::MouseButton button, const QPoint& globalPos);
+    void openModuleMenu(Qt::MouseButton button, const QPoint& globalPos);
+    void openBorderMenu(Qt::MouseButton button, const QPoint& globalPos);
+    // Rewrites the border list file from the rows of borderList; false, after a message, when
     // the file could not be written.
-    bool ReWriteModuleList();
+    bool rewriteBorderList();
 
     // The row the user chose in a list (current and selected); -1 none.
     static int ChosenRow(const QListWidget* list);
 
-    QTabBar* TabStrip1 = nullptr;
-    QGroupBox* frmPages = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QLabel* Label3 = nullptr;  // "Pages Selected"
+    QTabBar* tabs = nullptr;
+    QGroupBox* pagesGroup = nullptr;
+    QListWidget* pageList = nullptr;
+    QLabel* selectedPagesLabel = nullptr;  // "Pages Selected"
     QPlainTextEdit* selectedPages = nullptr;
-    QPushButton* cmdSaveSettings = nullptr;
-    std::array<QFrame*, 2> Line1{};  // the dark and the white line of a sunken separator
-    QGroupBox* frmModules = nullptr;
+    QPushButton* saveModuleButton = nullptr;
+    std::array<QFrame*, 2> separatorLines{};  // the dark and the white line of a sunken separator
+    QGroupBox* modulesGroup = nullptr;
     QListWidget* moduleList = nullptr;
-    QGroupBox* frmPageSetup = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QListWidget* BorderList = nullptr;
+    QGroupBox* paperGroup = nullptr;
+    QGroupBox* borderGroup = nullptr;
+    QListWidget* borderList = nullptr;
     QLabel* borderPreview = nullptr;
-    QCheckBox* chkPrint = nullptr;
-    QPushButton* Command1 = nullptr;  // "&Import"
-    QGroupBox* fraSample1 = nullptr;
-    QLabel* Label1 = nullptr;  // "Left"
-    QLineEdit* txtLMargin = nullptr;
-    QLabel* Label2 = nullptr;  // "Top"
-    QLineEdit* txtTMargin = nullptr;
-    QLabel* Label6 = nullptr;  // "Footer Top"
-    QLineEdit* txtFooterTop = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    std::array<QRadioButton*, 3> PaperType{};  // Pre-Printed, A4, Printer Default
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QMenu* subMenu = nullptr;
-    QAction* mnuRename = nullptr;
-    QAction* mnuDelete = nullptr;
-    QMenu* pageSelection = nullptr;
-    std::array<QAction*, 3> mnuSelection{};
+    QCheckBox* printBorderCheck = nullptr;
+    QPushButton* importBorderButton = nullptr;  // "&Import"
+    QGroupBox* marginsGroup = nullptr;
+    QLabel* leftMarginLabel = nullptr;  // "Left"
+    QLineEdit* leftMarginEdit = nullptr;
+    QLabel* topMarginLabel = nullptr;  // "Top"
+    QLineEdit* topMarginEdit = nullptr;
+    QLabel* footerTopLabel = nullptr;  // "Footer Top"
+    QLineEdit* footerTopEdit = nullptr;
+    QGroupBox* paperTypeGroup = nullptr;
+    std::array<QRadioButton*, 3> paperTypeButtons{};  // Pre-Printed, A4, Printer Default
+    QPushButton* printButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QMenu* itemMenu = nullptr;
+    QAction* renameAction = nullptr;
+    QAction* deleteAction = nullptr;
+    QMenu* pageSelectionMenu = nullptr;
+    std::array<QAction*, 3> selectionActions{};
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -146,7 +152,7 @@ class PrintDialog : public QDialog, public PageList {
     void BuildPageTab();
     void BuildPaperTab();
     void BuildButtons();
-    void Form_Load();
+    void load();
     void LoadModules();
     void LoadBorders();
     QString ModuleFile() const;

@@ -66,12 +66,12 @@ class BorderListDialog : public PrintDialogFixture {
 
     QStringList Listed() const {
         QStringList rows;
-        for (int row = 0; row < dialog->BorderList->count(); ++row)
-            rows << dialog->BorderList->item(row)->text();
+        for (int row = 0; row < dialog->borderList->count(); ++row)
+            rows << dialog->borderList->item(row)->text();
         return rows;
     }
 
-    int Chosen() const { return PrintDialog::ChosenRow(dialog->BorderList); }
+    int Chosen() const { return PrintDialog::ChosenRow(dialog->borderList); }
 
     QSize PreviewSize() const {
         const QPixmap shown = dialog->borderPreview->pixmap();
@@ -87,7 +87,7 @@ class BorderListDialog : public PrintDialogFixture {
 
     void Import(const QString& path) {
         dialogs.fileAnswers.push_back(path);
-        dialog->Command1_Click();
+        dialog->importBorder();
     }
 
     QTemporaryDir pictures;  // outside the program folder, as the user's own pictures are
@@ -105,7 +105,7 @@ TEST_F(BorderListDialog, LoadChoosesAndPreviewsTheSavedBorder) {
     EXPECT_TRUE(dialogs.MessageTexts().empty());
     // Loading leaves the file as it was; the missing line goes at the next rewrite.
     EXPECT_TRUE(Bytes(ProgramFile("BORDERS.DAT")).contains("gone.png"));
-    dialog->BorderList->setCurrentRow(0);
+    dialog->borderList->setCurrentRow(0);
     EXPECT_EQ(PreviewSize(), OnScreen({48, 32}));
 }
 
@@ -162,7 +162,7 @@ TEST_F(BorderListDialog, ImportingAListedFileAgainChoosesItsRow) {
 TEST_F(BorderListDialog, ACancelledImportDoesNothing) {
     Open();
     Import(QString());
-    EXPECT_EQ(dialog->BorderList->count(), 0);
+    EXPECT_EQ(dialog->borderList->count(), 0);
     EXPECT_FALSE(QFile::exists(ProgramFile("BORDERS.DAT")));
 }
 
@@ -172,7 +172,7 @@ TEST_F(BorderListDialog, AnImportThatCannotBeWrittenIsToldAndTakenBack) {
     Import(lotus);
     ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
     EXPECT_TRUE(dialogs.MessageTexts()[0].contains("BORDERS.DAT could not be written"));
-    EXPECT_EQ(dialog->BorderList->count(), 0);
+    EXPECT_EQ(dialog->borderList->count(), 0);
 }
 
 TEST_F(BorderListDialog, RemovingTheChosenRowRewritesTheListAndPrintsNoBorder) {
@@ -181,8 +181,8 @@ TEST_F(BorderListDialog, RemovingTheChosenRowRewritesTheListAndPrintsNoBorder) {
     stored["Border File"] = lotus;
     Open();
     ASSERT_EQ(Chosen(), 0);
-    dialog->TabStrip1->setCurrentIndex(1);
-    dialog->mnuDelete->trigger();
+    dialog->tabs->setCurrentIndex(1);
+    dialog->deleteAction->trigger();
     EXPECT_EQ(Listed(), QStringList{temple});
     EXPECT_EQ(Chosen(), -1);
     EXPECT_EQ(Bytes(ProgramFile("BORDERS.DAT")), (temple + "\r\n").toUtf8());
@@ -198,7 +198,7 @@ TEST_F(BorderListDialog, APictureThatCannotBeLoadedLeavesThePreviewAsItWas) {
     stored["Border File"] = lotus;
     Open();
     ASSERT_EQ(PreviewSize(), OnScreen({48, 32}));
-    dialog->BorderList->setCurrentRow(1);
+    dialog->borderList->setCurrentRow(1);
     EXPECT_EQ(PreviewSize(), OnScreen({48, 32}));
     EXPECT_TRUE(dialogs.MessageTexts().empty());
 }
@@ -221,9 +221,9 @@ TEST_F(BorderListDialog, TheChosenBorderIsPaintedOnlyWhenTickedAndNotOnPrePrinte
         SCOPED_TRACE(c.name);
         stored["Border File"] = lotus;
         Open();
-        dialog->BorderList->setCurrentRow(1);
-        dialog->chkPrint->setChecked(c.ticked);
-        dialog->PaperType[c.paper]->setChecked(true);
+        dialog->borderList->setCurrentRow(1);
+        dialog->printBorderCheck->setChecked(c.ticked);
+        dialog->paperTypeButtons[c.paper]->setChecked(true);
         PrintFirstRow();
         EXPECT_EQ(saved["Border File"], temple);
         EXPECT_EQ(saved["Border"], c.ticked ? "1" : "0");
@@ -240,16 +240,16 @@ TEST_F(BorderListDialog, TheRightButtonOffersDeleteOnlyForAChosenBorder) {
     WriteBytes(ProgramFile("BORDERS.DAT"), (lotus + "\r\n").toUtf8());
     stored["Border File"] = lotus;
     Open();
-    dialog->TabStrip1->setCurrentIndex(1);
+    dialog->tabs->setCurrentIndex(1);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    const QRect row0 = dialog->BorderList->visualItemRect(dialog->BorderList->item(0));
-    QTest::mouseClick(dialog->BorderList->viewport(), Qt::RightButton, Qt::NoModifier,
+    const QRect row0 = dialog->borderList->visualItemRect(dialog->borderList->item(0));
+    QTest::mouseClick(dialog->borderList->viewport(), Qt::RightButton, Qt::NoModifier,
                       row0.center());
-    EXPECT_TRUE(dialog->subMenu->isVisible());
-    EXPECT_FALSE(dialog->mnuRename->isVisible());
-    EXPECT_TRUE(dialog->mnuDelete->isVisible());
-    dialog->subMenu->close();
+    EXPECT_TRUE(dialog->itemMenu->isVisible());
+    EXPECT_FALSE(dialog->renameAction->isVisible());
+    EXPECT_TRUE(dialog->deleteAction->isVisible());
+    dialog->itemMenu->close();
 }
 
 // The frame's picture: an unreadable file keeps the last one, no chosen border drops it.
@@ -297,7 +297,7 @@ TEST_F(BorderListDialog, Screenshots) {
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath("ostrel-print-modules.png")));
-    dialog->TabStrip1->setCurrentIndex(1);
+    dialog->tabs->setCurrentIndex(1);
     EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath("ostrel-print-borders.png")));
 }
 

@@ -5,9 +5,9 @@
 #include <QTabBar>
 
 #include "AppTestSupport.h"
+#include "shell/EntryLineEdit.h"
 #include "shell/PdfRunPrinter.h"
 #include "shell/RecordingRunPrinter.h"
-#include "shell/EntryLineEdit.h"
 
 namespace ostrel {
 namespace {
@@ -24,7 +24,7 @@ class MatchPrintRoadTest : public AppTest {
         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(1).center());
         Window().birthDateEdit[1]->setText(QStringLiteral("03-Mar-1978"));
         Window().birthTimeEdit[1]->setText(QStringLiteral("02:20:00 PM"));
-        onPrintDialog = [](PrintDialog& dialog) { dialog.cmdOK_Click(); };
+        onPrintDialog = [](PrintDialog& dialog) { dialog.printPages(); };
     }
 };
 

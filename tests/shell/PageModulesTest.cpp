@@ -113,7 +113,7 @@ class PageModulesDialog : public PrintDialogFixture {
 
     void SaveModule(const QString& name) {
         dialogs.inputAnswers.push_back(name);
-        dialog->cmdSaveSettings_Click();
+        dialog->saveModule();
     }
 
     // Chooses a row of the module list as a click does.
@@ -171,7 +171,7 @@ TEST_F(PageModulesDialog, AModuleOfAnotherListSelectsOnlyTheRowsItNames) {
     Choose(0);
     EXPECT_EQ(Ticks(), "011100");  // a unticked, f ticked, the others as they were
     SetTicks("111000");
-    dialog->moduleList_Click();  // the chosen module again
+    dialog->applyModule();  // the chosen module again
     EXPECT_EQ(Ticks(), "011100");
 }
 
@@ -212,8 +212,8 @@ TEST_F(PageModulesDialog, OneClickAppliesTheModuleOnce) {
 TEST_F(PageModulesDialog, AnEmptyOrCancelledNameSavesNothing) {
     Open();
     dialogs.inputAnswers = {QString(), std::nullopt};
-    dialog->cmdSaveSettings_Click();
-    dialog->cmdSaveSettings_Click();
+    dialog->saveModule();
+    dialog->saveModule();
     EXPECT_FALSE(QFile::exists(ProgramFile("HOROMOD.DAT")));
     EXPECT_EQ(dialog->moduleList->count(), 0);
     EXPECT_TRUE(dialogs.MessageTexts().empty());
@@ -228,14 +228,14 @@ TEST_F(PageModulesDialog, RenameKeepsTheSelectionAndRefusesAnEmptyName) {
          {std::optional<QString>(QString()), std::optional<QString>()}) {
         dialogs.shown.clear();
         dialogs.inputAnswers = {answer};
-        dialog->mnuRename->trigger();
+        dialog->renameAction->trigger();
         EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{"Empty module name not allowed!"});
         EXPECT_EQ(Bytes(ProgramFile("HOROMOD.DAT")), before);
         EXPECT_EQ(dialog->moduleList->item(1)->text(), "Two");
     }
     dialogs.shown.clear();
     dialogs.inputAnswers = {QStringLiteral("Varshphal only")};
-    dialog->mnuRename->trigger();
+    dialog->renameAction->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Rename module");
     EXPECT_EQ(dialogs.shown[0].text, "Enter new module name");
@@ -249,15 +249,15 @@ TEST_F(PageModulesDialog, DeleteRemovesOneRecordAndTheLastLeavesAnEmptyFile) {
     WriteBytes(ProgramFile("HOROMOD.DAT"), "One\r\na1\r\nTwo\r\nb1\r\nThree\r\nc1\r\n");
     Open();
     Choose(1);
-    dialog->mnuDelete->trigger();
+    dialog->deleteAction->trigger();
     EXPECT_EQ(Bytes(ProgramFile("HOROMOD.DAT")), "One\r\na1\r\nThree\r\nc1\r\n");
     EXPECT_EQ(ModuleNames(), (QStringList{"One", "Three"}));
     EXPECT_EQ(PrintDialog::ChosenRow(dialog->moduleList), -1);
-    dialog->mnuDelete->trigger();  // nothing chosen: nothing happens
+    dialog->deleteAction->trigger();  // nothing chosen: nothing happens
     EXPECT_EQ(ModuleNames(), (QStringList{"One", "Three"}));
     for (int i = 0; i < 2; ++i) {
         Choose(0);
-        dialog->mnuDelete->trigger();
+        dialog->deleteAction->trigger();
     }
     EXPECT_EQ(Bytes(ProgramFile("HOROMOD.DAT")), "");
     Open();
@@ -268,8 +268,8 @@ TEST_F(PageModulesDialog, DeleteOnThePaperTabLeavesTheModulesAlone) {
     WriteBytes(ProgramFile("HOROMOD.DAT"), "One\r\na1\r\n");
     Open();
     Choose(0);
-    dialog->TabStrip1->setCurrentIndex(1);
-    dialog->mnuDelete->trigger();
+    dialog->tabs->setCurrentIndex(1);
+    dialog->deleteAction->trigger();
     EXPECT_EQ(Bytes(ProgramFile("HOROMOD.DAT")), "One\r\na1\r\n");
     EXPECT_EQ(dialog->moduleList->count(), 1);
 }
@@ -319,13 +319,13 @@ TEST_F(PageModulesDialog, TheRightButtonOffersRenameAndDeleteForAChosenModule) {
     QWidget* viewport = dialog->moduleList->viewport();
     const QRect row1 = dialog->moduleList->visualItemRect(dialog->moduleList->item(1));
     QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, row1.center());
-    EXPECT_FALSE(dialog->subMenu->isVisible());  // no module chosen yet
+    EXPECT_FALSE(dialog->itemMenu->isVisible());  // no module chosen yet
     Choose(0);
     QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, row1.center());
-    EXPECT_TRUE(dialog->subMenu->isVisible());
-    EXPECT_TRUE(dialog->mnuRename->isVisible());
+    EXPECT_TRUE(dialog->itemMenu->isVisible());
+    EXPECT_TRUE(dialog->renameAction->isVisible());
     EXPECT_EQ(PrintDialog::ChosenRow(dialog->moduleList), 0);  // the right button chooses nothing
-    dialog->subMenu->close();
+    dialog->itemMenu->close();
 }
 
 }  // namespace

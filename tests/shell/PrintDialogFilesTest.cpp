@@ -47,10 +47,10 @@ TEST_F(PrintDialogFilesTest, ModulesAndBordersComeFromTheProgramFolder) {
         modules.clear();
         for (int row = 0; row < dialog.moduleList->count(); ++row)
             modules << dialog.moduleList->item(row)->text();
-        borderRows = dialog.BorderList->count();
-        chosenBorder = PrintDialog::ChosenRow(dialog.BorderList);
+        borderRows = dialog.borderList->count();
+        chosenBorder = PrintDialog::ChosenRow(dialog.borderList);
         dialogs.inputAnswers.push_back(QStringLiteral("Everything"));
-        dialog.cmdSaveSettings_Click();
+        dialog.saveModule();
     };
     ClickPrint();
     ASSERT_EQ(printDialogsShown, 1);

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "RecordingRunPrinter.h"
-#include "report/ReportTestSupport.h"
 #include "ScriptedDialogs.h"
 #include "report/PageRenderers.h"
 #include "report/RecordingSurface.h"
+#include "report/ReportTestSupport.h"
 #include "shell/PrintDialog.h"
 
 namespace ostrel {
@@ -77,7 +77,7 @@ class PrintDialogFixture : public testing::Test {
     // Prints the first row only; the pictures the frame painted are in recorder.
     void PrintFirstRow() {
         for (int row = 1; row < dialog->RowCount(); ++row) dialog->SetRowSelected(row, false);
-        dialog->cmdOK_Click();
+        dialog->printPages();
     }
 
     QString ProgramFile(const char* name) const {

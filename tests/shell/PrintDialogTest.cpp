@@ -21,11 +21,11 @@
 #include <stdexcept>
 
 #include "PdfRunPrinter.h"
-#include "report/ReportTestSupport.h"
 #include "ScriptedDialogs.h"
-#include "report/TextsFixture.h"
 #include "report/PageFrame.h"
 #include "report/RecordingSurface.h"
+#include "report/ReportTestSupport.h"
+#include "report/TextsFixture.h"
 #include "report/Twips.h"
 #include "shell/PrintDialog.h"
 
@@ -175,7 +175,7 @@ class PrintDialogTest : public testing::Test {
 
 TEST_F(PrintDialogTest, GroupRowsExpandAndTheAnnualPagesRepeatForEachYear) {
     Open();
-    dialog->cmdOK_Click();
+    dialog->printPages();
     const QStringList expected = {"a",        "f",        "GenPage1", "GenPage2", "GenPage3",
                                   "AspPage1", "AspPage2", "AspPage3", "AspPage4", "p1",
                                   "p2",       "p3",       "r1",       "r2",       "VP1@2024",
@@ -192,7 +192,7 @@ TEST_F(PrintDialogTest, GroupRowsExpandAndTheAnnualPagesRepeatForEachYear) {
 TEST_F(PrintDialogTest, EveryPageButTheFirstStartsASheetAndIsLabelled) {
     f.run.PageStarted = true;  // left over from an earlier run
     Open();
-    dialog->cmdOK_Click();
+    dialog->printPages();
     ASSERT_EQ(drawn.size(), 20u);
     QStringList expectedLabels;
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -234,8 +234,8 @@ TEST_F(PrintDialogTest, OnlyTickedRowsArePrinted) {
         setupTitles.clear();
         Open();
         for (int row : c.unticked) dialog->SetRowSelected(row, false);
-        if (c.menu >= 0) dialog->mnuSelection[c.menu]->trigger();
-        dialog->cmdOK_Click();
+        if (c.menu >= 0) dialog->selectionActions[c.menu]->trigger();
+        dialog->printPages();
         EXPECT_EQ(Pages(), c.pages);
         // With nothing ticked the printer dialog still shows and an empty document ends.
         EXPECT_EQ(setupTitles.size(), 1);
@@ -254,13 +254,13 @@ TEST_F(PrintDialogTest, TheSelectionMenuKeepsTheCurrentRowAndListsTheTickedTitle
     EXPECT_EQ(dialog->selectedPages->toPlainText(),
               "Basic Details, General Predictions, Interpretation of Aspects, "
               "Planetary Predictions, Rashi Predictions, Varshphal");
-    dialog->mnuSelection[2]->trigger();
+    dialog->selectionActions[2]->trigger();
     EXPECT_EQ(dialog->selectedPages->toPlainText(), "Maitri");
     EXPECT_EQ(dialog->CurrentRow(), 3);
-    dialog->mnuSelection[1]->trigger();
+    dialog->selectionActions[1]->trigger();
     EXPECT_EQ(dialog->selectedPages->toPlainText(), "");
     for (int row = 0; row < kRowCount; ++row) EXPECT_FALSE(dialog->RowSelected(row));
-    dialog->mnuSelection[0]->trigger();
+    dialog->selectionActions[0]->trigger();
     for (int row = 0; row < kRowCount; ++row) EXPECT_TRUE(dialog->RowSelected(row));
     EXPECT_EQ(dialog->CurrentRow(), 3);
 }
@@ -269,11 +269,11 @@ TEST_F(PrintDialogTest, TheRightButtonOnTheListPopsUpTheSelectionMenu) {
     Open();
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    const QRect row5 = dialog->ListBox1->visualItemRect(dialog->ListBox1->item(5));
-    QTest::mouseClick(dialog->ListBox1->viewport(), Qt::RightButton, Qt::NoModifier, row5.center());
-    EXPECT_TRUE(dialog->pageSelection->isVisible());
+    const QRect row5 = dialog->pageList->visualItemRect(dialog->pageList->item(5));
+    QTest::mouseClick(dialog->pageList->viewport(), Qt::RightButton, Qt::NoModifier, row5.center());
+    EXPECT_TRUE(dialog->pageSelectionMenu->isVisible());
     EXPECT_EQ(dialog->CurrentRow(), 0);
-    dialog->pageSelection->close();
+    dialog->pageSelectionMenu->close();
 }
 
 TEST_F(PrintDialogTest, PrePrintedPaperNeverPrintsTheBorder) {
@@ -301,12 +301,12 @@ TEST_F(PrintDialogTest, PrePrintedPaperNeverPrintsTheBorder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open();
-        dialog->BorderList->addItem(border);
-        dialog->BorderList->setCurrentRow(0);
-        dialog->chkPrint->setChecked(c.printBorder);
-        dialog->PaperType[c.paper]->setChecked(true);
+        dialog->borderList->addItem(border);
+        dialog->borderList->setCurrentRow(0);
+        dialog->printBorderCheck->setChecked(c.printBorder);
+        dialog->paperTypeButtons[c.paper]->setChecked(true);
         for (int row = 2; row < kRowCount; ++row) dialog->SetRowSelected(row, false);
-        dialog->cmdOK_Click();
+        dialog->printPages();
         EXPECT_EQ(recorder->Pictures().size(), c.pictures);
         EXPECT_EQ(recorder->A4Selections(), c.a4Selections);
         EXPECT_EQ(f.geometry.PaperTypeIndex, c.paper);
@@ -335,28 +335,28 @@ TEST_F(PrintDialogTest, LoadsTheMarginsTheBorderFlagAndThePaperType) {
         if (c.borderSetting) stored["Border"] = *c.borderSetting;
         f.geometry.PaperTypeIndex = c.paperIndex;
         Open();
-        EXPECT_EQ(dialog->txtLMargin->text(), "0.75");
-        EXPECT_EQ(dialog->txtTMargin->text(), "0.8");
-        EXPECT_EQ(dialog->txtFooterTop->text(), "10.6");
-        EXPECT_EQ(dialog->chkPrint->isChecked(), c.checked);
+        EXPECT_EQ(dialog->leftMarginEdit->text(), "0.75");
+        EXPECT_EQ(dialog->topMarginEdit->text(), "0.8");
+        EXPECT_EQ(dialog->footerTopEdit->text(), "10.6");
+        EXPECT_EQ(dialog->printBorderCheck->isChecked(), c.checked);
         EXPECT_EQ(f.frame.PrintBorder, c.checked);
-        EXPECT_TRUE(dialog->PaperType[c.paperButton]->isChecked());
+        EXPECT_TRUE(dialog->paperTypeButtons[c.paperButton]->isChecked());
     }
     EXPECT_EQ(dialog->windowTitle(), "Print...");
-    EXPECT_TRUE(dialog->moduleList->count() == 0 && dialog->BorderList->count() == 0);
+    EXPECT_TRUE(dialog->moduleList->count() == 0 && dialog->borderList->count() == 0);
 }
 
 TEST_F(PrintDialogTest, TheTabsShowEitherThePagesOrThePaperSettings) {
     Open();
-    EXPECT_FALSE(dialog->frmPages->isHidden());
-    EXPECT_FALSE(dialog->frmModules->isHidden());
-    EXPECT_TRUE(dialog->frmPageSetup->isHidden());
-    EXPECT_FALSE(dialog->frmPageSetup->isEnabled());
-    dialog->TabStrip1->setCurrentIndex(1);
-    EXPECT_TRUE(dialog->frmPages->isHidden());
-    EXPECT_FALSE(dialog->frmModules->isEnabled());
-    EXPECT_FALSE(dialog->frmPageSetup->isHidden());
-    EXPECT_TRUE(dialog->frmPageSetup->isEnabled());
+    EXPECT_FALSE(dialog->pagesGroup->isHidden());
+    EXPECT_FALSE(dialog->modulesGroup->isHidden());
+    EXPECT_TRUE(dialog->paperGroup->isHidden());
+    EXPECT_FALSE(dialog->paperGroup->isEnabled());
+    dialog->tabs->setCurrentIndex(1);
+    EXPECT_TRUE(dialog->pagesGroup->isHidden());
+    EXPECT_FALSE(dialog->modulesGroup->isEnabled());
+    EXPECT_FALSE(dialog->paperGroup->isHidden());
+    EXPECT_TRUE(dialog->paperGroup->isEnabled());
 }
 
 TEST_F(PrintDialogTest, ControlsSitAtTheirTwipPlaces) {
@@ -368,12 +368,12 @@ TEST_F(PrintDialogTest, ControlsSitAtTheirTwipPlaces) {
         QRect twips;
     };
     const Case cases[] = {
-        {"print", dialog->cmdOK, {6240, 5760, 1455, 375}},
-        {"cancel", dialog->cmdCancel, {6240, 6240, 1455, 375}},
-        {"paper type", dialog->Frame1, {240, 5760, 3495, 855}},
-        {"pages frame", dialog->frmPages, {480, 720, 6975, 3375}},
-        {"page list in its frame", dialog->ListBox1, {240, 360, 6525, 1635}},
-        {"footer top in the margins frame", dialog->txtFooterTop, {5640, 480, 645, 330}},
+        {"print", dialog->printButton, {6240, 5760, 1455, 375}},
+        {"cancel", dialog->cancelButton, {6240, 6240, 1455, 375}},
+        {"paper type", dialog->paperTypeGroup, {240, 5760, 3495, 855}},
+        {"pages frame", dialog->pagesGroup, {480, 720, 6975, 3375}},
+        {"page list in its frame", dialog->pageList, {240, 360, 6525, 1635}},
+        {"footer top in the margins frame", dialog->footerTopEdit, {5640, 480, 645, 330}},
     };
     for (const Case& c : cases) {
         const QRect& t = c.twips;
@@ -392,23 +392,22 @@ TEST_F(PrintDialogTest, MarginBoxesOutsideTheirRangeAreSetBackWhenTheyLoseTheFoc
         const char* after;
     };
     const Case cases[] = {
-        {"footer below 10", &PrintDialog::txtFooterTop, &PrintDialog::txtFooterTop_LostFocus, "9.99",
+        {"footer below 10", &PrintDialog::footerTopEdit, &PrintDialog::checkFooterTop, "9.99",
          "10.21"},
-        {"footer 10 kept", &PrintDialog::txtFooterTop, &PrintDialog::txtFooterTop_LostFocus, "10",
-         "10"},
-        {"footer 11.5 kept", &PrintDialog::txtFooterTop, &PrintDialog::txtFooterTop_LostFocus,
-         "11.5in", "11.5in"},
-        {"footer above 11.5", &PrintDialog::txtFooterTop, &PrintDialog::txtFooterTop_LostFocus,
-         "11.51", "10.21"},
-        {"footer no number", &PrintDialog::txtFooterTop, &PrintDialog::txtFooterTop_LostFocus, "abc",
+        {"footer 10 kept", &PrintDialog::footerTopEdit, &PrintDialog::checkFooterTop, "10", "10"},
+        {"footer 11.5 kept", &PrintDialog::footerTopEdit, &PrintDialog::checkFooterTop, "11.5in",
+         "11.5in"},
+        {"footer above 11.5", &PrintDialog::footerTopEdit, &PrintDialog::checkFooterTop, "11.51",
          "10.21"},
-        {"left above 2", &PrintDialog::txtLMargin, &PrintDialog::txtLMargin_LostFocus, "2.01",
+        {"footer no number", &PrintDialog::footerTopEdit, &PrintDialog::checkFooterTop, "abc",
+         "10.21"},
+        {"left above 2", &PrintDialog::leftMarginEdit, &PrintDialog::checkLeftMargin, "2.01",
          "0.75"},
-        {"left negative", &PrintDialog::txtLMargin, &PrintDialog::txtLMargin_LostFocus, "-0.1",
+        {"left negative", &PrintDialog::leftMarginEdit, &PrintDialog::checkLeftMargin, "-0.1",
          "0.75"},
-        {"left 0 kept", &PrintDialog::txtLMargin, &PrintDialog::txtLMargin_LostFocus, "0", "0"},
-        {"left 2 kept", &PrintDialog::txtLMargin, &PrintDialog::txtLMargin_LostFocus, "2", "2"},
-        {"top above 2", &PrintDialog::txtTMargin, &PrintDialog::txtTMargin_LostFocus, "5", "0.8"},
+        {"left 0 kept", &PrintDialog::leftMarginEdit, &PrintDialog::checkLeftMargin, "0", "0"},
+        {"left 2 kept", &PrintDialog::leftMarginEdit, &PrintDialog::checkLeftMargin, "2", "2"},
+        {"top above 2", &PrintDialog::topMarginEdit, &PrintDialog::checkTopMargin, "5", "0.8"},
     };
     Open();
     for (const Case& c : cases) {
@@ -422,12 +421,12 @@ TEST_F(PrintDialogTest, MarginBoxesOutsideTheirRangeAreSetBackWhenTheyLoseTheFoc
 TEST_F(PrintDialogTest, PrintingSavesTheSettingsAsTypedAndSetsTheGeometry) {
     birth.TrueRahu = false;
     Open();
-    dialog->txtLMargin->setText("0.015625");  // 22.5 twips
-    dialog->txtTMargin->setText("0.046875");  // 67.5 twips
-    dialog->txtFooterTop->setText("10.5 in");
-    dialog->chkPrint->setChecked(false);
-    dialog->PaperType[2]->setChecked(true);
-    dialog->cmdOK_Click();
+    dialog->leftMarginEdit->setText("0.015625");  // 22.5 twips
+    dialog->topMarginEdit->setText("0.046875");   // 67.5 twips
+    dialog->footerTopEdit->setText("10.5 in");
+    dialog->printBorderCheck->setChecked(false);
+    dialog->paperTypeButtons[2]->setChecked(true);
+    dialog->printPages();
     const std::map<QString, QString> expected = {{"Paper Type", "2"},
                                                  {"Left Margin", "0.015625"},
                                                  {"Top Margin", "0.046875"},
@@ -447,17 +446,17 @@ TEST_F(PrintDialogTest, PrintingSavesTheSettingsAsTypedAndSetsTheGeometry) {
 TEST_F(PrintDialogTest, NoChosenBorderRowSavesAnEmptyBorderFile) {
     stored["Border File"] = "/home/astro/borders/lotus.bmp";  // not in the border list
     Open();
-    ASSERT_EQ(dialog->BorderList->currentItem(), nullptr);
-    dialog->cmdOK_Click();
+    ASSERT_EQ(dialog->borderList->currentItem(), nullptr);
+    dialog->printPages();
     EXPECT_EQ(saved["Border File"], "");
     EXPECT_EQ(f.frame.BorderFile, "");
 }
 
 TEST_F(PrintDialogTest, CancellingThePrinterDialogKeepsTheDialogOpenWithTheSettingsSaved) {
     Open();
-    dialog->txtLMargin->setText("1.5");
+    dialog->leftMarginEdit->setText("1.5");
     setupAccepted = false;
-    dialog->cmdOK_Click();
+    dialog->printPages();
     EXPECT_TRUE(drawn.empty());
     EXPECT_EQ(recorder->EndDocs(), 0);
     EXPECT_NE(dialog->result(), QDialog::Accepted);
@@ -465,7 +464,7 @@ TEST_F(PrintDialogTest, CancellingThePrinterDialogKeepsTheDialogOpenWithTheSetti
     EXPECT_EQ(f.geometry.LeftMarginTw, 2160);
     // A second try prints.
     setupAccepted = true;
-    dialog->cmdOK_Click();
+    dialog->printPages();
     EXPECT_EQ(drawn.size(), 20u);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
@@ -473,7 +472,7 @@ TEST_F(PrintDialogTest, CancellingThePrinterDialogKeepsTheDialogOpenWithTheSetti
 TEST_F(PrintDialogTest, WithoutAPrinterTheRunIsToldAndTheDialogStaysOpen) {
     printerInstalled = false;
     Open();
-    dialog->cmdOK_Click();
+    dialog->printPages();
     EXPECT_EQ(dialogs.MessageTexts(),
               std::vector<QString>{"No printer is installed, so the report cannot be printed."});
     EXPECT_TRUE(drawn.empty());
@@ -488,7 +487,7 @@ TEST_F(PrintDialogTest, YearsThatCannotBeCountedSkipTheAnnualPagesOnly) {
         dialogs.shown.clear();
         years = QLatin1String(count);
         Open();
-        dialog->cmdOK_Click();
+        dialog->printPages();
         ASSERT_EQ(drawn.size(), 14u);
         EXPECT_EQ(drawn.back().page, "r2");
         EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
@@ -497,7 +496,7 @@ TEST_F(PrintDialogTest, YearsThatCannotBeCountedSkipTheAnnualPagesOnly) {
     dialogs.shown.clear();
     years = QStringLiteral("0");
     Open();
-    dialog->cmdOK_Click();
+    dialog->printPages();
     EXPECT_EQ(drawn.size(), 14u);
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -507,7 +506,7 @@ TEST_F(PrintDialogTest, APageThatFailsIsToldAndTheDocumentStillEnds) {
         throw std::runtime_error("The texts database cannot be read.");
     };
     Open();
-    dialog->cmdOK_Click();
+    dialog->printPages();
     EXPECT_EQ(Pages(), QStringList{"a"});
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{"The texts database cannot be read."});
     EXPECT_EQ(recorder->EndDocs(), 1);
@@ -523,7 +522,7 @@ TEST_F(PrintDialogTest, EscPrintsCancelDoesNot) {
     drawn.clear();
     saved.clear();
     Open();
-    dialog->cmdCancel->click();
+    dialog->cancelButton->click();
     EXPECT_TRUE(drawn.empty());
     EXPECT_TRUE(saved.empty());
     EXPECT_EQ(setupTitles.size(), 1);  // only the Esc run's
@@ -537,15 +536,15 @@ TEST_F(PrintDialogTest, EnterTakesABoxStillBeingEditedUncheckedAClickChecksItFir
         dialog->show();
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        dialog->TabStrip1->setCurrentIndex(1);  // the margins are on the paper tab
-        dialog->txtLMargin->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(dialog->txtLMargin->hasFocus());
-        dialog->txtLMargin->selectAll();
-        QTest::keyClicks(dialog->txtLMargin, "3");
+        dialog->tabs->setCurrentIndex(1);  // the margins are on the paper tab
+        dialog->leftMarginEdit->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(dialog->leftMarginEdit->hasFocus());
+        dialog->leftMarginEdit->selectAll();
+        QTest::keyClicks(dialog->leftMarginEdit, "3");
         if (click)
-            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(dialog->printButton, Qt::LeftButton);
         else
-            QTest::keyClick(dialog->txtLMargin, Qt::Key_Return);
+            QTest::keyClick(dialog->leftMarginEdit, Qt::Key_Return);
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(saved["Left Margin"], click ? "0.75" : "3");
         EXPECT_EQ(f.geometry.LeftMarginTw, click ? 1080 : 4320);
@@ -562,7 +561,7 @@ TEST_F(PrintDialogTest, Screenshots) {
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath("ostrel-print-pages.png")));
-    dialog->TabStrip1->setCurrentIndex(1);
+    dialog->tabs->setCurrentIndex(1);
     EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath("ostrel-print-paper.png")));
 }
 
@@ -578,7 +577,7 @@ TEST_F(PrintDialogTest, PrintsToAPdfFileOnA4Sheets) {
     for (const Row& row : kRows) AddPageRow(*dialog, codes, row.title, row.code);
     for (int row = 0; row < kRowCount; ++row) dialog->MarkRowSelected(row);
     dialog->SetRowSelected(6, false);
-    dialog->cmdOK_Click();
+    dialog->printPages();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray mediaBox;

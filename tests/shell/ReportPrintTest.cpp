@@ -10,9 +10,9 @@
 #include <QRadioButton>
 
 #include "AppTestSupport.h"
+#include "shell/EntryLineEdit.h"
 #include "shell/PdfRunPrinter.h"
 #include "shell/RecordingRunPrinter.h"
-#include "shell/EntryLineEdit.h"
 
 namespace ostrel {
 namespace {
@@ -54,9 +54,9 @@ TEST_F(PrintRoadTest, OpensTheDialogWithEveryRowTickedAndTheSettingsLoaded) {
         for (int row = 0; row < dialog.RowCount(); ++row) seen.ticked += dialog.RowSelected(row);
         seen.current = dialog.CurrentRow();
         seen.selectedPages = dialog.selectedPages->toPlainText();
-        seen.leftMargin = dialog.txtLMargin->text();
-        seen.border = dialog.chkPrint->isChecked();
-        seen.printerDefault = dialog.PaperType[2]->isChecked();
+        seen.leftMargin = dialog.leftMarginEdit->text();
+        seen.border = dialog.printBorderCheck->isChecked();
+        seen.printerDefault = dialog.paperTypeButtons[2]->isChecked();
         seen.visible = dialog.isVisible();
     };
     ClickPrint();
@@ -87,8 +87,8 @@ TEST_F(PrintRoadTest, PrintsTheSampleChartToARecorderAndToAPdfFile) {
     RecordingSurface recorder;
     openPrinter = [&] { return std::make_unique<RecordingRunPrinter>(recorder); };
     onPrintDialog = [](PrintDialog& dialog) {
-        dialog.txtTMargin->setText(QStringLiteral("0.9"));
-        dialog.cmdOK_Click();
+        dialog.topMarginEdit->setText(QStringLiteral("0.9"));
+        dialog.printPages();
     };
     ClickPrint();
     EXPECT_EQ(recorder.EndDocs(), 1);

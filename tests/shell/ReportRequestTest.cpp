@@ -406,7 +406,7 @@ TEST_F(RequestTest, PageListsOfEachModeAndRoad) {
     QStringList printed;
     onPrintDialog = [&](PrintDialog& dialog) {
         printed.clear();
-        for (int i = 0; i < dialog.RowCount(); ++i) printed << dialog.ListBox1->item(i)->text();
+        for (int i = 0; i < dialog.RowCount(); ++i) printed << dialog.pageList->item(i)->text();
     };
     ClickPrint();
     EXPECT_EQ(previewsShown, 1);  // the print road shows the print dialog instead
