@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PagesTestSupport.h"
+#include "db/TextKeys.h"
 #include "engine/ChartEngine.h"
 #include "engine/Panchang.h"
 #include "engine/ReferenceTables.h"
@@ -16,7 +17,6 @@
 #include "pages/VimshottariDasha.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
-#include "db/TextKeys.h"
 
 namespace ostrel {
 namespace {
@@ -89,6 +89,9 @@ const char* const kPageKeys[] = {"Name",
                                  "_AAYAN",
                                  "_GOOL",
                                  "_RITU",
+                                 "_MAAS_MAGH",
+                                 "_MAAS_JYESHTH",
+                                 "_MAAS_ASHVIN",
                                  "Years",
                                  "_Month",
                                  "DAYS"};
@@ -625,6 +628,34 @@ TEST(BasicDetailsPage, ChakraEntriesFollowMoonNakshatraAndTropicalSun) {
     for (int r = 1; r <= 24; ++r) {
         EXPECT_EQ(page.chakra[r][0].Text, labels[r - 1]) << "row " << r;
         EXPECT_EQ(value(r), values[r - 1]) << "row " << r;
+    }
+}
+
+// The month row of signs 2, 5, 7 and 8 stores keys that also name the nakshatras Magha and
+// Jyeshtha and the horse yoni; it prints the months, and those rows keep their own texts.
+TEST(BasicDetailsPage, GhatMonthRowPrintsMonthsNotTheNakshatraOrYoniOfTheSameKey) {
+    const struct {
+        const char* name;
+        double moon;  // sidereal degrees
+        const char* month;
+        const char* nakshatra;
+        const char* yoni;
+    } cases[] = {
+        {"Vrishabh, Magh", 45, "_MAAS_MAGH", "_ROHINI", "_SARP"},
+        {"Simha in Magha, Jyeshth", 125, "_MAAS_JYESHTH", "_MAAGH", "_UUDAR"},
+        {"Tula, Magh", 190, "_MAAS_MAGH", "_SWATI", "_MAHI"},
+        {"Vrischika in Jyeshtha, Ashvin", 230, "_MAAS_ASHVIN", "_JYESHTHA", "_MRIG"},
+        {"Mesh in Ashvini, a month key of its own", 5, "_KAARTIK", "_ASHVINI", "_ASHVA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DetailsRun run;
+        run.chart = SampleChart(118.5, c.moon);
+        const DetailsPage page = run.Draw(false);
+        ASSERT_FALSE(page.rows.empty());
+        EXPECT_EQ(page.chakra[2][1].Text, c.month);
+        EXPECT_EQ(page.chakra[14][1].Text, c.nakshatra);
+        EXPECT_EQ(page.chakra[18][1].Text, c.yoni);
     }
 }
 

@@ -107,6 +107,46 @@ TEST(BasicDetailsBuilt, EveryTextFoundAndNoColumnRunsIntoTheNext) {
     }
 }
 
+// The ghat chakra's month row names one of the twelve months of the program's month table for
+// every Moon sign, in both languages (never the nakshatra or yoni that shares a stored key).
+TEST(BasicDetailsBuilt, GhatMonthRowNamesAMonthForEveryMoonSign) {
+    Charts charts;
+    for (const bool hindi : {false, true}) {
+        SCOPED_TRACE(hindi ? "Hindi" : "English");
+        ProgramTextsReport report(hindi);
+        ReportContext& context = report.f.context;
+        QStringList months;
+        QueryRecordset rows = context.Texts->OpenRecordset(
+            QStringLiteral(R"(SELECT * FROM "Months" WHERE "HindiMonthID" BETWEEN 1 AND 12)"), {});
+        for (; !rows.Eof(); rows.MoveNext())
+            months << rows.Text(hindi ? QStringLiteral("Hindi") : QStringLiteral("English"));
+        ASSERT_EQ(months.size(), 12);
+        const QString heading = context.Lookup->LookupText(QStringLiteral("GHAT CHAKRA"));
+        QStringList shown;
+        for (int sign = 1; sign <= 12; ++sign) {
+            ChartState chart = charts.charts[0];
+            chart.PlanetLongitudes[kMoon] = 30.0 * (sign - 1) + 15;
+            charts.Use(context, 0, false);
+            context.Chart = &chart;
+            RecordingSurface s;
+            PrintBasicDetailsPage(s, false, nullptr, nullptr, context);
+            const std::vector<RecordedText>& texts = s.Texts();
+            const auto at = std::find_if(texts.begin(), texts.end(),
+                                         [&](const RecordedText& t) { return t.Text == heading; });
+            // The two headings, then label and value of the sign row and of the month row.
+            ASSERT_LT(at - texts.begin() + 5, static_cast<ptrdiff_t>(texts.size()));
+            const QString month = (at + 5)->Text;
+            EXPECT_TRUE(months.contains(month)) << "sign " << sign << ": " << month.toStdString();
+            shown << month;
+        }
+        // Signs 2 and 7 share Magh; the other ten months appear once.
+        shown.removeDuplicates();
+        EXPECT_EQ(shown.size(), 11);
+        for (const QString& m : report.texts.Dialogs().MessageTexts())
+            ADD_FAILURE() << m.toStdString();
+    }
+}
+
 TEST(BasicDetailsRender, SingleAndMatchInBothLanguagesOnThePreview) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());

@@ -31,7 +31,7 @@ constexpr double kLeftMargin = 1080;
 constexpr double kTopMargin = 1152;
 
 // English sign names as the program's dictionary has them; the sub-periods show three letters.
-const char* const kSignNames[13] = {"",      "Mesh",  "Vrushabh", "Mithun",    "Kark",
+const char* const kSignNames[13] = {"",      "Mesh",  "Vrishabh", "Mithun",    "Kark",
                                     "Simha", "Kanya", "Tula",     "Vrishchik", "Dhanu",
                                     "Makar", "Kumbh", "Meen"};
 

@@ -3,35 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "db/Database.h"
-#include "db/TextsDatabase.h"
+#include "ShippedDatabase.h"
 
 namespace ostrel {
 namespace {
 
-class ShippedMonths : public ::testing::Test {
+class ShippedMonths : public ShippedTextsFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        const QString shipped = QStringLiteral(OSTREL_PROGRAM_DIR "/") + kTextsDatabaseFile;
-        ASSERT_TRUE(QFile::exists(shipped)) << "the build did not place " << kTextsDatabaseFile;
-        const QString path = dir_.filePath(kTextsDatabaseFile);
-        ASSERT_TRUE(QFile::copy(shipped, path));
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        db_ = std::make_unique<Database>(path, TextsSchema());
-    }
-
     QueryRecordset MonthOf(const char* isoDate) {
         return db_->OpenRecordset(kHindiMonthSql,
                                   {{QStringLiteral(":date"), QString::fromLatin1(isoDate)}});
     }
-
-    QTemporaryDir dir_;
-    std::unique_ptr<Database> db_;
 };
 
 TEST_F(ShippedMonths, KnownDatesFallInTheirMonth) {
@@ -51,10 +34,10 @@ TEST_F(ShippedMonths, KnownDatesFallInTheirMonth) {
         {"Guru Purnima 2000 (Ashadh purnima)", "2000-07-16", "Ashadh", "आषाढ़"},
         {"day after Guru Purnima 2000", "2000-07-17", "Shravan", "श्रावण"},
         {"Diwali 1999 (Kartik amavasya)", "1999-11-07", "Kartik", "कार्तिक"},
-        {"nija Jyeshtha 1999, dark half", "1999-05-15", "Jyeshtha", "ज्येष्ठ"},
-        {"first day of adhik Jyeshtha 1999", "1999-05-16", "Adhik Jyeshtha", "अधिक ज्येष्ठ"},
-        {"last day of adhik Jyeshtha 1999", "1999-06-13", "Adhik Jyeshtha", "अधिक ज्येष्ठ"},
-        {"nija Jyeshtha 1999, bright half", "1999-06-14", "Jyeshtha", "ज्येष्ठ"},
+        {"nija Jyeshtha 1999, dark half", "1999-05-15", "Jyeshth", "ज्येष्ठ"},
+        {"first day of adhik Jyeshtha 1999", "1999-05-16", "Adhik Jyeshth", "अधिक ज्येष्ठ"},
+        {"last day of adhik Jyeshtha 1999", "1999-06-13", "Adhik Jyeshth", "अधिक ज्येष्ठ"},
+        {"nija Jyeshtha 1999, bright half", "1999-06-14", "Jyeshth", "ज्येष्ठ"},
         {"kshaya month 1983", "1983-01-14", "Paush-Magh", "पौष-माघ"},
     };
     for (const Case& c : cases) {

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "engine/TextHelpers.h"
-#include "db/Database.h"
+#include "ShippedDatabase.h"
 #include "db/PlacesDatabase.h"
+#include "engine/TextHelpers.h"
 
 namespace ostrel {
 namespace {
@@ -17,13 +16,8 @@ namespace {
 class ShippedPlaces : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        const QString shipped = QStringLiteral(OSTREL_PROGRAM_DIR "/") + kPlacesDatabaseFile;
-        ASSERT_TRUE(QFile::exists(shipped)) << "the build did not place " << kPlacesDatabaseFile;
-        path_ = dir_.filePath(kPlacesDatabaseFile);
-        ASSERT_TRUE(QFile::copy(shipped, path_));
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        db_ = std::make_unique<Database>(path_, PlacesSchema());
+        db_ = OpenShippedCopy(dir_, kPlacesDatabaseFile, PlacesSchema());
+        ASSERT_TRUE(db_);
     }
 
     // Degrees, signed by the direction letter; ranges checked on the way.
@@ -42,7 +36,6 @@ class ShippedPlaces : public ::testing::Test {
     }
 
     QTemporaryDir dir_;
-    QString path_;
     std::unique_ptr<Database> db_;
 };
 

@@ -4,7 +4,7 @@
 MONTHS = [
     ("चैत्र", "Chaitra"),
     ("वैशाख", "Vaishakh"),
-    ("ज्येष्ठ", "Jyeshtha"),
+    ("ज्येष्ठ", "Jyeshth"),
     ("आषाढ़", "Ashadh"),
     ("श्रावण", "Shravan"),
     ("भाद्रपद", "Bhadrapad"),
