@@ -68,8 +68,8 @@ class PreviewPicture : public QWidget {
 };
 
 PreviewWindow::PreviewWindow(ReportContext& context, const PageRenderers& renderers,
-                     const PageCodes& pageCodes, UserDialogs& dialogs, QWidget* parent,
-                     PrinterOpener openPrinter)
+                             const PageCodes& pageCodes, UserDialogs& dialogs, QWidget* parent,
+                             PrinterOpener openPrinter)
     : QDialog(parent),
       context_(context),
       renderers_(renderers),
@@ -84,62 +84,62 @@ PreviewWindow::PreviewWindow(ReportContext& context, const PageRenderers& render
     setWindowTitle(QStringLiteral("Ostrel - Preview"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
-    PreviewPic1 = new QWidget(this);
-    PreviewPic1->setObjectName(QStringLiteral("PreviewPic1"));
-    PreviewPic1->setAutoFillBackground(true);
-    QPalette white = PreviewPic1->palette();
+    pageViewport = new QWidget(this);
+    pageViewport->setObjectName(QStringLiteral("PreviewPic1"));
+    pageViewport->setAutoFillBackground(true);
+    QPalette white = pageViewport->palette();
     white.setColor(QPalette::Window, Qt::white);
-    PreviewPic1->setPalette(white);
+    pageViewport->setPalette(white);
 
-    PreviewPic = new PreviewPicture(surface_.Image(), pictureDpi_ / dpi_, PreviewPic1);
-    PreviewPic->setObjectName(QStringLiteral("PreviewPic"));
-    PreviewPic->setGeometry(0, 0, Px(PreviewSurface::kWidthTwips),
-                            Px(PreviewSurface::kHeightTwips));
-    PreviewPic1->installEventFilter(this);
-    PreviewPic->installEventFilter(this);
+    pagePicture = new PreviewPicture(surface_.Image(), pictureDpi_ / dpi_, pageViewport);
+    pagePicture->setObjectName(QStringLiteral("PreviewPic"));
+    pagePicture->setGeometry(0, 0, Px(PreviewSurface::kWidthTwips),
+                             Px(PreviewSurface::kHeightTwips));
+    pageViewport->installEventFilter(this);
+    pagePicture->installEventFilter(this);
 
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    verticalScroll = new QScrollBar(Qt::Vertical, this);
+    verticalScroll->setObjectName(QStringLiteral("VScroll1"));
+    horizontalScroll = new QScrollBar(Qt::Horizontal, this);
+    horizontalScroll->setObjectName(QStringLiteral("HScroll1"));
 
     optionsFrame = new QGroupBox(QStringLiteral(" Options "), this);
     optionsFrame->setObjectName(QStringLiteral("optionsFrame"));
-    Label1 = new QLabel(QStringLiteral("Page"), optionsFrame);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ComboBox1 = new QComboBox(optionsFrame);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setToolTip(QStringLiteral("Click here to view another page"));
-    Label2 = new QLabel(QStringLiteral("Varshphal year"), optionsFrame);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    ComboBox2 = new QComboBox(optionsFrame);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setToolTip(QStringLiteral("Choose the year for predictions"));
+    pageLabel = new QLabel(QStringLiteral("Page"), optionsFrame);
+    pageLabel->setObjectName(QStringLiteral("Label1"));
+    pageCombo = new QComboBox(optionsFrame);
+    pageCombo->setObjectName(QStringLiteral("ComboBox1"));
+    pageCombo->setToolTip(QStringLiteral("Click here to view another page"));
+    yearLabel = new QLabel(QStringLiteral("Varshphal year"), optionsFrame);
+    yearLabel->setObjectName(QStringLiteral("Label2"));
+    yearCombo = new QComboBox(optionsFrame);
+    yearCombo->setObjectName(QStringLiteral("ComboBox2"));
+    yearCombo->setToolTip(QStringLiteral("Choose the year for predictions"));
 
-    cmdPrint = new QPushButton(QStringLiteral("&Print this Page"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setToolTip(QStringLiteral("Click here to print current page"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    printButton = new QPushButton(QStringLiteral("&Print this Page"), this);
+    printButton->setObjectName(QStringLiteral("cmdPrint"));
+    printButton->setToolTip(QStringLiteral("Click here to print current page"));
+    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
     // Enter presses neither button; Esc closes through the dialog's reject.
-    cmdPrint->setAutoDefault(false);
-    cmdClose->setAutoDefault(false);
+    printButton->setAutoDefault(false);
+    closeButton->setAutoDefault(false);
 
     PlaceOptions();
-    setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, cmdPrint);
-    setTabOrder(cmdPrint, cmdClose);
-    setTabOrder(cmdClose, VScroll1);
-    setTabOrder(VScroll1, HScroll1);
-    ComboBox1->setFocus();
+    setTabOrder(pageCombo, yearCombo);
+    setTabOrder(yearCombo, printButton);
+    setTabOrder(printButton, closeButton);
+    setTabOrder(closeButton, verticalScroll);
+    setTabOrder(verticalScroll, horizontalScroll);
+    pageCombo->setFocus();
 
     // A drop-down list reports a choice as activated, also when the same row is chosen again.
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1_Click(); });
-    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    connect(pageCombo, &QComboBox::activated, this, &PreviewWindow::showPage);
+    connect(yearCombo, &QComboBox::activated, this, &PreviewWindow::showYear);
+    connect(printButton, &QPushButton::clicked, this, &PreviewWindow::printPage);
+    connect(closeButton, &QPushButton::clicked, this, &PreviewWindow::reject);
+    connect(horizontalScroll, &QScrollBar::valueChanged, this, &PreviewWindow::scrollHorizontally);
+    connect(verticalScroll, &QScrollBar::valueChanged, this, &PreviewWindow::scrollVertically);
 
     // Wide enough that buttons wider than designed still clear the frame.
     const double openingWidth =
@@ -147,65 +147,61 @@ PreviewWindow::PreviewWindow(ReportContext& context, const PageRenderers& render
     resize(Px(openingWidth), Px(kDesignHeight));
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen) move(screen->availableGeometry().center() - rect().center());
-    Form_Resize();
+    layoutWindow();
 }
 
 PreviewWindow::~PreviewWindow() = default;
 
 void PreviewWindow::Clear() {
-    ComboBox1->clear();
+    pageCombo->clear();
 }
 
 void PreviewWindow::AddRow(const QString& title) {
-    ComboBox1->addItem(title);
+    pageCombo->addItem(title);
 }
 
 int PreviewWindow::RowCount() const {
-    return ComboBox1->count();
+    return pageCombo->count();
 }
 
 void PreviewWindow::MakeRowCurrent(int row) {
-    ComboBox1->setCurrentIndex(row);
-    ComboBox1_Click();
+    pageCombo->setCurrentIndex(row);
+    showPage();
 }
 
 void PreviewWindow::ClearYears() {
-    ComboBox2->clear();
+    yearCombo->clear();
 }
 
 void PreviewWindow::AddYear(const QString& year) {
-    ComboBox2->addItem(year);
+    yearCombo->addItem(year);
 }
 
 int PreviewWindow::YearCount() const {
-    return ComboBox2->count();
+    return yearCombo->count();
 }
 
 void PreviewWindow::MakeYearCurrent(int index) {
-    ComboBox2->setCurrentIndex(index);
-    ComboBox2_Click();
+    yearCombo->setCurrentIndex(index);
+    showYear();
 }
 
-void PreviewWindow::ComboBox1_Change() {
+void PreviewWindow::showPage() {
     surface_.Clear();
     const QString code = ChosenCode();
     if (!code.isEmpty()) {
         Guarded([&] { PrintReportPage(surface_, code, false, context_, renderers_); });
     }
-    PreviewPic->update();
+    pagePicture->update();
 }
 
-void PreviewWindow::ComboBox1_Click() {
-    ComboBox1_Change();
+void PreviewWindow::showYear() {
+    if (yearCombo->currentIndex() < 0) return;
+    context_.Run.VarshphalYear = ToInt16(LeadingNumber(yearCombo->currentText()));
+    showPage();
 }
 
-void PreviewWindow::ComboBox2_Click() {
-    if (ComboBox2->currentIndex() < 0) return;
-    context_.Run.VarshphalYear = ToInt16(LeadingNumber(ComboBox2->currentText()));
-    ComboBox1_Change();
-}
-
-void PreviewWindow::cmdPrint_Click() {
+void PreviewWindow::printPage() {
     const QString code = ChosenCode();
     if (code.isEmpty()) return;
     std::unique_ptr<DrawingSurface> printer = openPrinter_();
@@ -222,70 +218,66 @@ void PreviewWindow::cmdPrint_Click() {
     });
 }
 
-void PreviewWindow::cmdClose_Click() {
-    reject();
+void PreviewWindow::scrollHorizontally() {
+    picLeft_ = -horizontalScroll->value();
+    pagePicture->move(Px(picLeft_), Px(picTop_));
 }
 
-void PreviewWindow::HScroll1_Change() {
-    picLeft_ = -HScroll1->value();
-    PreviewPic->move(Px(picLeft_), Px(picTop_));
+void PreviewWindow::scrollVertically() {
+    picTop_ = -verticalScroll->value();
+    pagePicture->move(Px(picLeft_), Px(picTop_));
 }
 
-void PreviewWindow::VScroll1_Change() {
-    picTop_ = -VScroll1->value();
-    PreviewPic->move(Px(picLeft_), Px(picTop_));
-}
-
-void PreviewWindow::Form_Resize() {
-    ComboBox2->setEnabled(!context_.MatchMode);
+void PreviewWindow::layoutWindow() {
+    yearCombo->setEnabled(!context_.MatchMode);
 
     const double width = Tw(this->width());
     const double height = Tw(this->height());
     const double frameTop = kGap;
     Place(optionsFrame, kGap, frameTop, kFrameWidth, kFrameHeight);
     const double buttonLeft = width - buttonWidth_ - kGap;
-    Place(cmdPrint, buttonLeft, frameTop + kGap, buttonWidth_, kButtonHeight);
-    Place(cmdClose, buttonLeft, frameTop + kGap + kButtonHeight + kGap, buttonWidth_,
+    Place(printButton, buttonLeft, frameTop + kGap, buttonWidth_, kButtonHeight);
+    Place(closeButton, buttonLeft, frameTop + kGap + kButtonHeight + kGap, buttonWidth_,
           kButtonHeight);
 
     const double viewTop = frameTop + kFrameHeight + kGap;
     const double viewWidth = std::max(0.0, width - kGap - kBarThickness - kGap);
     const double viewHeight = std::max(0.0, height - kGap - viewTop - kBarThickness);
-    Place(PreviewPic1, kGap, viewTop, viewWidth, viewHeight);
-    Place(VScroll1, kGap + viewWidth, viewTop, kBarThickness, viewHeight);
-    Place(HScroll1, kGap, viewTop + viewHeight, viewWidth, kBarThickness);
+    Place(pageViewport, kGap, viewTop, viewWidth, viewHeight);
+    Place(verticalScroll, kGap + viewWidth, viewTop, kBarThickness, viewHeight);
+    Place(horizontalScroll, kGap, viewTop + viewHeight, viewWidth, kBarThickness);
 
-    VScroll1->setValue(0);
+    verticalScroll->setValue(0);
     const double dv = viewHeight - PreviewSurface::kHeightTwips;
-    VScroll1->setEnabled(dv <= 0);
+    verticalScroll->setEnabled(dv <= 0);
     // A disabled bar keeps no range, so nothing moves the page along it.
-    VScroll1->setMaximum(dv <= 0 ? static_cast<int>(RoundHalfEven(-dv)) : 0);
+    verticalScroll->setMaximum(dv <= 0 ? static_cast<int>(RoundHalfEven(-dv)) : 0);
     if (dv <= 0) {
         const int large = Step(viewHeight - 2 * kComboHeight);
-        VScroll1->setPageStep(large);
-        VScroll1->setSingleStep(Step(large / 5.0));
+        verticalScroll->setPageStep(large);
+        verticalScroll->setSingleStep(Step(large / 5.0));
     }
 
-    HScroll1->setValue(0);
+    horizontalScroll->setValue(0);
     const double dh = viewWidth - PreviewSurface::kWidthTwips;
-    HScroll1->setEnabled(dh <= 0);
-    HScroll1->setMaximum(dh <= 0 ? static_cast<int>(RoundHalfEven(-dh)) : 0);
+    horizontalScroll->setEnabled(dh <= 0);
+    horizontalScroll->setMaximum(dh <= 0 ? static_cast<int>(RoundHalfEven(-dh)) : 0);
     if (dh <= 0) {
         const int large = Step(viewWidth - kHorizontalPageOverlap);
-        HScroll1->setPageStep(large);
-        HScroll1->setSingleStep(Step(large / 5.0));
+        horizontalScroll->setPageStep(large);
+        horizontalScroll->setSingleStep(Step(large / 5.0));
     }
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    Form_Resize();
+    layoutWindow();
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     // The wheel over the page scrolls it, as the vertical bar would.
-    if (event->type() == QEvent::Wheel && (watched == PreviewPic || watched == PreviewPic1)) {
-        if (VScroll1->isEnabled()) QCoreApplication::sendEvent(VScroll1, event);
+    if (event->type() == QEvent::Wheel && (watched == pagePicture || watched == pageViewport)) {
+        if (verticalScroll->isEnabled()) QCoreApplication::sendEvent(verticalScroll, event);
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -297,22 +289,22 @@ void PreviewWindow::PlaceOptions() {
     constexpr double kTop = 360;
     constexpr double kLabelGap = 60;
     constexpr double kBetween = 150;
-    ComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboBox2->setMinimumContentsLength(4);  // a year
-    const double yearWidth = std::max(765.0, Tw(ComboBox2->sizeHint().width()));
+    yearCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    yearCombo->setMinimumContentsLength(4);  // a year
+    const double yearWidth = std::max(765.0, Tw(yearCombo->sizeHint().width()));
     const double yearLeft = 6885 - yearWidth;
-    const double label2Width = std::max(840.0 - kLabelGap, Tw(Label2->sizeHint().width()));
+    const double label2Width = std::max(840.0 - kLabelGap, Tw(yearLabel->sizeHint().width()));
     const double label2Left = std::min(5280.0, yearLeft - kLabelGap - label2Width);
-    const double label1Width = Tw(Label1->sizeHint().width());
+    const double label1Width = Tw(pageLabel->sizeHint().width());
     const double pageLeft = std::max(600.0, 120 + label1Width + kLabelGap);
     const double pageRight = std::min(5130.0, label2Left - kBetween);
-    Place(Label1, 120, kTop, label1Width, kComboHeight);
-    Place(ComboBox1, pageLeft, kTop, pageRight - pageLeft, kComboHeight);
-    Place(Label2, label2Left, kTop, label2Width, kComboHeight);
-    Place(ComboBox2, yearLeft, kTop, yearWidth, kComboHeight);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    buttonWidth_ = std::max<double>(kButtonWidth, Tw(cmdPrint->sizeHint().width()));
+    Place(pageLabel, 120, kTop, label1Width, kComboHeight);
+    Place(pageCombo, pageLeft, kTop, pageRight - pageLeft, kComboHeight);
+    Place(yearLabel, label2Left, kTop, label2Width, kComboHeight);
+    Place(yearCombo, yearLeft, kTop, yearWidth, kComboHeight);
+    pageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    yearLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    buttonWidth_ = std::max<double>(kButtonWidth, Tw(printButton->sizeHint().width()));
 }
 
 int PreviewWindow::Px(double twips) const {
@@ -323,7 +315,8 @@ double PreviewWindow::Tw(int pixels) const {
     return pixels * kTwipsPerInch / dpi_;
 }
 
-void PreviewWindow::Place(QWidget* widget, double left, double top, double width, double height) const {
+void PreviewWindow::Place(QWidget* widget, double left, double top, double width,
+                          double height) const {
     const int x0 = Px(left);
     const int y0 = Px(top);
     widget->setGeometry(x0, y0, std::max(0, Px(left + std::max(0.0, width)) - x0),
@@ -331,7 +324,7 @@ void PreviewWindow::Place(QWidget* widget, double left, double top, double width
 }
 
 QString PreviewWindow::ChosenCode() const {
-    const int row = ComboBox1->currentIndex();
+    const int row = pageCombo->currentIndex();
     if (row < 0 || row >= kPageCodeCells) return QString();
     return pageCodes_[static_cast<size_t>(row)];
 }

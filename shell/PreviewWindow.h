@@ -32,18 +32,19 @@ class PreviewWindow : public QDialog, public PageList {
 
     // Draws with the context and renderers, reads the codes of the page list from pageCodes;
     // all four must outlive the window. Messages go through dialogs.
-    PreviewWindow(ReportContext& context, const PageRenderers& renderers, const PageCodes& pageCodes,
-              UserDialogs& dialogs, QWidget* parent = nullptr, PrinterOpener openPrinter = nullptr);
+    PreviewWindow(ReportContext& context, const PageRenderers& renderers,
+                  const PageCodes& pageCodes, UserDialogs& dialogs, QWidget* parent = nullptr,
+                  PrinterOpener openPrinter = nullptr);
     ~PreviewWindow() override;
 
-    // The page list (ComboBox1). Making a row current draws its page.
+    // The page list. Making a row current draws its page.
     void Clear() override;
     void AddRow(const QString& title) override;
     int RowCount() const override;
     void MarkRowSelected(int) override {}
     void MakeRowCurrent(int row) override;
 
-    // The year list (ComboBox2). Making a year current sets VarshphalYear and redraws.
+    // The year list. Making a year current sets VarshphalYear and redraws.
     void ClearYears();
     void AddYear(const QString& year);
     int YearCount() const;
@@ -56,27 +57,28 @@ class PreviewWindow : public QDialog, public PageList {
     // The picture drawn so far.
     const QImage& PageImage() const { return surface_.Image(); }
 
-    // Handlers of the controls, run by the widgets and callable directly.
-    void ComboBox1_Change();
-    void ComboBox1_Click();
-    void ComboBox2_Click();
-    void cmdPrint_Click();
-    void cmdClose_Click();
-    void HScroll1_Change();
-    void VScroll1_Change();
-    void Form_Resize();
+  public slots:
+    // The slots of the controls, run by the widgets and callable directly.
+    void showPage();  // draws the page of the chosen row
+    void showYear();  // sets VarshphalYear from the chosen year and redraws
+    void printPage();
+    void scrollHorizontally();
+    void scrollVertically();
+    // Places the controls and the page view in the window and sets the bars' ranges.
+    void layoutWindow();
 
-    QWidget* PreviewPic1 = nullptr;  // the viewport that clips the page picture
-    QWidget* PreviewPic = nullptr;   // the page picture inside the viewport
-    QScrollBar* VScroll1 = nullptr;
-    QScrollBar* HScroll1 = nullptr;
+  public:
+    QWidget* pageViewport = nullptr;  // the viewport that clips the page picture
+    QWidget* pagePicture = nullptr;   // the page picture inside the viewport
+    QScrollBar* verticalScroll = nullptr;
+    QScrollBar* horizontalScroll = nullptr;
     QGroupBox* optionsFrame = nullptr;
-    QLabel* Label1 = nullptr;  // "Page"
-    QComboBox* ComboBox1 = nullptr;
-    QLabel* Label2 = nullptr;  // "Varshphal year"
-    QComboBox* ComboBox2 = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdClose = nullptr;
+    QLabel* pageLabel = nullptr;  // "Page"
+    QComboBox* pageCombo = nullptr;
+    QLabel* yearLabel = nullptr;  // "Varshphal year"
+    QComboBox* yearCombo = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -117,13 +117,13 @@ class PreviewWindowTest : public testing::Test {
     void Open(bool matchMode = false) {
         f.context.MatchMode = matchMode;
         window = std::make_unique<PreviewWindow>(f.context, renderers, codes, dialogs, nullptr,
-                                             [this]() -> std::unique_ptr<DrawingSurface> {
-                                                 ++printerLookups;
-                                                 if (!printerInstalled) return nullptr;
-                                                 auto p = std::make_unique<FakePrinter>(log);
-                                                 printer = p.get();
-                                                 return p;
-                                             });
+                                                 [this]() -> std::unique_ptr<DrawingSurface> {
+                                                     ++printerLookups;
+                                                     if (!printerInstalled) return nullptr;
+                                                     auto p = std::make_unique<FakePrinter>(log);
+                                                     printer = p.get();
+                                                     return p;
+                                                 });
         window->Clear();
         for (const Row& row : kRows) AddPageRow(*window, codes, row.title, row.code);
         window->ClearYears();
@@ -171,7 +171,7 @@ TEST_F(PreviewWindowTest, ChoosingARowClearsThePictureAndDrawsThatPage) {
     EXPECT_GT(InkOnRow(window->PageImage(), kSpashtLineY), 100);
 
     // The next row by the keyboard: the Nirayana line is gone, the aspect page drawn.
-    QTest::keyClick(window->ComboBox1, Qt::Key_Down);
+    QTest::keyClick(window->pageCombo, Qt::Key_Down);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].page, "aspect");
     EXPECT_EQ(calls[1].part, 2);
@@ -185,8 +185,8 @@ TEST_F(PreviewWindowTest, ChoosingFromTheDropDownDrawsTheChosenRowEvenWhenUnchan
     Open();
     window->MakeRowCurrent(0);
     const auto choose = [this](int row) {
-        window->ComboBox1->showPopup();
-        QAbstractItemView* view = window->ComboBox1->view();
+        window->pageCombo->showPopup();
+        QAbstractItemView* view = window->pageCombo->view();
         ASSERT_TRUE(view->isVisible());
         const QModelIndex index = view->model()->index(row, 0);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
@@ -218,7 +218,7 @@ TEST_F(PreviewWindowTest, AYearChoiceSetsVarshphalYearAndRedrawsThePageOnView) {
     EXPECT_EQ(calls[1].varshphalYear, 2024);
     EXPECT_GT(InkOnRow(window->PageImage(), VarshphalLineY(2024)), 100);
 
-    QTest::keyClick(window->ComboBox2, Qt::Key_Down);
+    QTest::keyClick(window->yearCombo, Qt::Key_Down);
     EXPECT_EQ(f.run.VarshphalYear, 2025);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[2].page, "varshphal");
@@ -229,7 +229,7 @@ TEST_F(PreviewWindowTest, AYearChoiceSetsVarshphalYearAndRedrawsThePageOnView) {
 
     // Another page is redrawn unchanged by a year choice.
     window->MakeRowCurrent(1);
-    QTest::keyClick(window->ComboBox2, Qt::Key_Down);
+    QTest::keyClick(window->yearCombo, Qt::Key_Down);
     EXPECT_EQ(f.run.VarshphalYear, 2026);
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[4].page, "aspect");
@@ -267,25 +267,25 @@ TEST_F(PreviewWindowTest, MatchModeKeepsTheYearListDisabled) {
     EXPECT_EQ(calls[0].page, "match planet");
     EXPECT_FALSE(calls[0].isPrinter);
 
-    EXPECT_FALSE(window->ComboBox2->isEnabled());
+    EXPECT_FALSE(window->yearCombo->isEnabled());
     f.run.VarshphalYear = 2024;
-    QTest::keyClick(window->ComboBox2, Qt::Key_Down);
+    QTest::keyClick(window->yearCombo, Qt::Key_Down);
     EXPECT_EQ(f.run.VarshphalYear, 2024);
     EXPECT_EQ(calls.size(), 1u);
     ResizeTwips(10000, 9000);
-    EXPECT_FALSE(window->ComboBox2->isEnabled());
+    EXPECT_FALSE(window->yearCombo->isEnabled());
 }
 
 TEST_F(PreviewWindowTest, HoroscopeModeEnablesTheYearList) {
     Open();
-    EXPECT_TRUE(window->ComboBox2->isEnabled());
+    EXPECT_TRUE(window->yearCombo->isEnabled());
 }
 
 TEST_F(PreviewWindowTest, PrintingWithoutAPrinterSaysSoAndPrintsNothing) {
     Open();
     window->MakeRowCurrent(0);
     const QImage before = window->PageImage().copy();
-    QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(window->printButton, Qt::LeftButton);
     EXPECT_EQ(printerLookups, 1);
     ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
     EXPECT_EQ(dialogs.MessageTexts()[0], "No printer is installed, so the page cannot be printed.");
@@ -300,7 +300,7 @@ TEST_F(PreviewWindowTest, PrintThisPagePrintsTheRowOnViewAndEndsTheDocument) {
     window->MakeRowCurrent(2);
     window->MakeYearCurrent(1);
     log.clear();
-    QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(window->printButton, Qt::LeftButton);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[2].page, "varshphal");
     EXPECT_TRUE(calls[2].isPrinter);
@@ -337,7 +337,7 @@ TEST_F(PreviewWindowTest, AltPPrintsAndEscapeClosesTheModalWindow) {
 TEST_F(PreviewWindowTest, CloseButtonEndsTheModalWindow) {
     Open();
     QTimer::singleShot(0, window.get(),
-                       [this] { QTest::mouseClick(window->cmdClose, Qt::LeftButton); });
+                       [this] { QTest::mouseClick(window->closeButton, Qt::LeftButton); });
     EXPECT_EQ(window->ShowModal(), QDialog::Rejected);
     EXPECT_FALSE(window->isVisible());
 }
@@ -365,12 +365,12 @@ TEST_F(PreviewWindowTest, ControlsCarryTheirCaptionsAndTips) {
     EXPECT_EQ(window->windowTitle(), "Ostrel - Preview");
     const TextCase cases[] = {
         {"optionsFrame", window->optionsFrame->title(), ""},
-        {"Label1", window->Label1->text(), ""},
-        {"Label2", window->Label2->text(), ""},
-        {"cmdPrint", window->cmdPrint->text(), window->cmdPrint->toolTip()},
-        {"cmdClose", window->cmdClose->text(), ""},
-        {"ComboBox1", "", window->ComboBox1->toolTip()},
-        {"ComboBox2", "", window->ComboBox2->toolTip()},
+        {"Label1", window->pageLabel->text(), ""},
+        {"Label2", window->yearLabel->text(), ""},
+        {"cmdPrint", window->printButton->text(), window->printButton->toolTip()},
+        {"cmdClose", window->closeButton->text(), ""},
+        {"ComboBox1", "", window->pageCombo->toolTip()},
+        {"ComboBox2", "", window->yearCombo->toolTip()},
     };
     const TextCase expected[] = {
         {"optionsFrame", " Options ", ""},
@@ -398,16 +398,16 @@ TEST_F(PreviewWindowTest, LayoutAtTheDesignSize) {
     Open();
     ResizeTwips(PreviewWindow::kDesignWidth, PreviewWindow::kDesignHeight);
     // The buttons are as wide as the design or their captions need; they keep to the right edge.
-    const double buttonWidth = window->cmdPrint->width() * 1440 / Dpi();
-    EXPECT_GE(window->cmdPrint->width(), Px(1215));
+    const double buttonWidth = window->printButton->width() * 1440 / Dpi();
+    EXPECT_GE(window->printButton->width(), Px(1215));
     const double buttonLeft = PreviewWindow::kDesignWidth - buttonWidth - 120;
     const PlaceCase cases[] = {
         {"optionsFrame", window->optionsFrame, 120, 120, 6975, 975},
-        {"cmdPrint", window->cmdPrint, buttonLeft, 240, buttonWidth, 375},
-        {"cmdClose", window->cmdClose, buttonLeft, 735, buttonWidth, 375},
-        {"PreviewPic1", window->PreviewPic1, 120, 1215, 8040, 4800},
-        {"VScroll1", window->VScroll1, 8160, 1215, 255, 4800},
-        {"HScroll1", window->HScroll1, 120, 6015, 8040, 255},
+        {"cmdPrint", window->printButton, buttonLeft, 240, buttonWidth, 375},
+        {"cmdClose", window->closeButton, buttonLeft, 735, buttonWidth, 375},
+        {"PreviewPic1", window->pageViewport, 120, 1215, 8040, 4800},
+        {"VScroll1", window->verticalScroll, 8160, 1215, 255, 4800},
+        {"HScroll1", window->horizontalScroll, 120, 6015, 8040, 255},
     };
     const int tolerance = 1;  // pixels, edges rounded on their own
     for (const PlaceCase& c : cases) {
@@ -417,89 +417,89 @@ TEST_F(PreviewWindowTest, LayoutAtTheDesignSize) {
         EXPECT_NEAR(r.width(), Px(c.width), tolerance) << c.name;
         EXPECT_NEAR(r.height(), Px(c.height), tolerance) << c.name;
     }
-    EXPECT_EQ(window->PreviewPic->size(), QSize(Px(11600), Px(16500)));
+    EXPECT_EQ(window->pagePicture->size(), QSize(Px(11600), Px(16500)));
 
     // Bars in twips: the page overhangs the viewport by 16500 - 4800 and 11600 - 8040.
-    EXPECT_TRUE(window->VScroll1->isEnabled());
-    EXPECT_EQ(window->VScroll1->maximum(), 11700);
-    EXPECT_EQ(window->VScroll1->pageStep(), 4800 - 2 * 315);
-    EXPECT_EQ(window->VScroll1->singleStep(), 834);
-    EXPECT_TRUE(window->HScroll1->isEnabled());
-    EXPECT_EQ(window->HScroll1->maximum(), 3560);
-    EXPECT_EQ(window->HScroll1->pageStep(), 8040 - 500);
-    EXPECT_EQ(window->HScroll1->singleStep(), 1508);
+    EXPECT_TRUE(window->verticalScroll->isEnabled());
+    EXPECT_EQ(window->verticalScroll->maximum(), 11700);
+    EXPECT_EQ(window->verticalScroll->pageStep(), 4800 - 2 * 315);
+    EXPECT_EQ(window->verticalScroll->singleStep(), 834);
+    EXPECT_TRUE(window->horizontalScroll->isEnabled());
+    EXPECT_EQ(window->horizontalScroll->maximum(), 3560);
+    EXPECT_EQ(window->horizontalScroll->pageStep(), 8040 - 500);
+    EXPECT_EQ(window->horizontalScroll->singleStep(), 1508);
 }
 
 TEST_F(PreviewWindowTest, TheOpeningWindowKeepsFrameButtonsAndYearListApart) {
     Open();
     const QRect frame = window->optionsFrame->geometry();
     EXPECT_GE(window->width(), Px(PreviewWindow::kDesignWidth));
-    EXPECT_LT(frame.right(), window->cmdPrint->geometry().left());
+    EXPECT_LT(frame.right(), window->printButton->geometry().left());
     // The year list and its label fit in the frame, beside the page list.
-    const QRect year = window->ComboBox2->geometry();
-    const QRect label = window->Label2->geometry();
+    const QRect year = window->yearCombo->geometry();
+    const QRect label = window->yearLabel->geometry();
     EXPECT_LE(year.right(), frame.width());
-    EXPECT_GE(label.width(), window->Label2->sizeHint().width());
+    EXPECT_GE(label.width(), window->yearLabel->sizeHint().width());
     EXPECT_LE(label.right(), year.left());
-    EXPECT_LE(window->ComboBox1->geometry().right(), label.left());
+    EXPECT_LE(window->pageCombo->geometry().right(), label.left());
 }
 
 TEST_F(PreviewWindowTest, BarsMoveThePageAndAResizeBringsItBack) {
     Open();
-    window->VScroll1->setValue(3000);
-    window->HScroll1->setValue(1500);
-    EXPECT_EQ(window->PreviewPic->pos(), QPoint(-Px(1500), -Px(3000)));
-    QTest::keyClick(window->VScroll1, Qt::Key_PageDown);
-    EXPECT_EQ(window->VScroll1->value(), 3000 + window->VScroll1->pageStep());
+    window->verticalScroll->setValue(3000);
+    window->horizontalScroll->setValue(1500);
+    EXPECT_EQ(window->pagePicture->pos(), QPoint(-Px(1500), -Px(3000)));
+    QTest::keyClick(window->verticalScroll, Qt::Key_PageDown);
+    EXPECT_EQ(window->verticalScroll->value(), 3000 + window->verticalScroll->pageStep());
 
     // The wheel over the page scrolls it down.
-    window->VScroll1->setValue(0);
-    QWheelEvent wheel(QPointF(10, 10), window->PreviewPic->mapToGlobal(QPointF(10, 10)), QPoint(),
+    window->verticalScroll->setValue(0);
+    QWheelEvent wheel(QPointF(10, 10), window->pagePicture->mapToGlobal(QPointF(10, 10)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(window->PreviewPic, &wheel);
-    EXPECT_GT(window->VScroll1->value(), 0);
-    EXPECT_LT(window->PreviewPic->y(), 0);
+    QCoreApplication::sendEvent(window->pagePicture, &wheel);
+    EXPECT_GT(window->verticalScroll->value(), 0);
+    EXPECT_LT(window->pagePicture->y(), 0);
 
-    window->VScroll1->setValue(3000);
+    window->verticalScroll->setValue(3000);
     ResizeTwips(9000, 7000);
-    EXPECT_EQ(window->VScroll1->value(), 0);
-    EXPECT_EQ(window->HScroll1->value(), 0);
-    EXPECT_EQ(window->PreviewPic->pos(), QPoint(0, 0));
+    EXPECT_EQ(window->verticalScroll->value(), 0);
+    EXPECT_EQ(window->horizontalScroll->value(), 0);
+    EXPECT_EQ(window->pagePicture->pos(), QPoint(0, 0));
 }
 
 TEST_F(PreviewWindowTest, AWindowLargerThanThePageDisablesBothBars) {
     Open();
     // Viewport 12505 x 17410 twips, more than the page's 11600 x 16500.
     ResizeTwips(13000, 19000);
-    EXPECT_FALSE(window->VScroll1->isEnabled());
-    EXPECT_FALSE(window->HScroll1->isEnabled());
-    window->HScroll1->setValue(500);
-    EXPECT_EQ(window->PreviewPic->pos(), QPoint(0, 0));
+    EXPECT_FALSE(window->verticalScroll->isEnabled());
+    EXPECT_FALSE(window->horizontalScroll->isEnabled());
+    window->horizontalScroll->setValue(500);
+    EXPECT_EQ(window->pagePicture->pos(), QPoint(0, 0));
     // Wider only: the vertical bar still scrolls.
     ResizeTwips(13000, 9000);
-    EXPECT_TRUE(window->VScroll1->isEnabled());
-    EXPECT_FALSE(window->HScroll1->isEnabled());
+    EXPECT_TRUE(window->verticalScroll->isEnabled());
+    EXPECT_FALSE(window->horizontalScroll->isEnabled());
 }
 
 TEST_F(PreviewWindowTest, AWindowSmallerThanItsControlsStillLaysOut) {
     Open();
     window->MakeRowCurrent(0);
     ResizeTwips(300, 300);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{window->PreviewPic1, window->VScroll1, window->HScroll1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{window->pageViewport, window->verticalScroll,
+                                                      window->horizontalScroll}) {
         EXPECT_GE(w->width(), 0);
         EXPECT_GE(w->height(), 0);
     }
-    EXPECT_GE(window->VScroll1->pageStep(), 1);
-    EXPECT_GE(window->HScroll1->singleStep(), 1);
-    QTest::keyClick(window->ComboBox1, Qt::Key_Down);
+    EXPECT_GE(window->verticalScroll->pageStep(), 1);
+    EXPECT_GE(window->horizontalScroll->singleStep(), 1);
+    QTest::keyClick(window->pageCombo, Qt::Key_Down);
     EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(PreviewWindowTest, PageListRowsStoreTheirCodesAndARefillReplacesThem) {
     Open();
     EXPECT_EQ(window->RowCount(), 4);
-    EXPECT_EQ(window->ComboBox1->itemText(1), "Interpretation of Aspects : Page 2");
+    EXPECT_EQ(window->pageCombo->itemText(1), "Interpretation of Aspects : Page 2");
     EXPECT_EQ(codes[0], "b");
     EXPECT_EQ(codes[3], "C");
 
@@ -525,8 +525,8 @@ TEST_F(PreviewWindowTest, AYearListRefillKeepsOnlyTheNewYears) {
     window->ClearYears();
     for (const char* year : {"1999", "2000"}) window->AddYear(year);
     ASSERT_EQ(window->YearCount(), 2);
-    EXPECT_EQ(window->ComboBox2->itemText(0), "1999");
-    EXPECT_EQ(window->ComboBox2->itemText(1), "2000");
+    EXPECT_EQ(window->yearCombo->itemText(0), "1999");
+    EXPECT_EQ(window->yearCombo->itemText(1), "2000");
     window->MakeRowCurrent(2);
     window->MakeYearCurrent(0);
     EXPECT_EQ(f.run.VarshphalYear, 1999);
@@ -537,9 +537,9 @@ TEST_F(PreviewWindowTest, EmptyListsDrawAndPrintNothing) {
     Open();
     window->Clear();
     window->ClearYears();
-    window->ComboBox1_Change();
+    window->showPage();
     window->MakeYearCurrent(0);
-    window->cmdPrint_Click();
+    window->printPage();
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(printerLookups, 0);
     EXPECT_TRUE(IsBlank(window->PageImage()));

@@ -53,21 +53,21 @@ TEST_F(PreviewTest, DrawsTheChosenPageAndRedrawsItForAnotherYear) {
     int inkOnPlanetPage = 0;
     onPreview = [&](PreviewWindow& preview) {
         rowsAtShow = preview.RowCount();
-        rowAtShow = preview.ComboBox1->currentIndex();
+        rowAtShow = preview.pageCombo->currentIndex();
         yearAtShow = State().Run.VarshphalYear;
         EXPECT_EQ(planetPageDrawn, 0);
 
         // The planet position page, chosen with the keyboard.
-        preview.ComboBox1->setFocus();
-        QTest::keyClick(preview.ComboBox1, Qt::Key_Down);
-        EXPECT_EQ(preview.ComboBox1->currentIndex(), 1);
+        preview.pageCombo->setFocus();
+        QTest::keyClick(preview.pageCombo, Qt::Key_Down);
+        EXPECT_EQ(preview.pageCombo->currentIndex(), 1);
         EXPECT_EQ(planetPageDrawn, 1);
         EXPECT_EQ(yearWhenDrawn, 2024);
         inkOnPlanetPage = InkedPixels(preview.PageImage());
 
         // The next year redraws the page on view.
-        preview.ComboBox2->setFocus();
-        QTest::keyClick(preview.ComboBox2, Qt::Key_Down);
+        preview.yearCombo->setFocus();
+        QTest::keyClick(preview.yearCombo, Qt::Key_Down);
         EXPECT_EQ(State().Run.VarshphalYear, 2025);
         EXPECT_EQ(planetPageDrawn, 2);
         EXPECT_EQ(yearWhenDrawn, 2025);

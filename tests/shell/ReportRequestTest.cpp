@@ -101,7 +101,8 @@ TEST_F(RequestTest, TextsTypedWithoutLeavingTheFieldAreCheckedBeforeAnythingIsCo
         {"impossible date", &MainWindow::birthDateEdit, "31-Feb-1990",
          "Please enter the Birth Date again for Male"},
         {"no date", &MainWindow::birthDateEdit, "", "Please enter the Birth Date again for Male"},
-        {"bad time", &MainWindow::birthTimeEdit, "25:70", "Please enter the Birth Time again for Male"},
+        {"bad time", &MainWindow::birthTimeEdit, "25:70",
+         "Please enter the Birth Time again for Male"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -336,7 +337,7 @@ TEST_F(RequestTest, MatchMakingKeepsTheGirlsCopiesAndTheBoysSigns) {
     QString caption;
     onPreview = [&](PreviewWindow& preview) {
         pages = preview.RowCount();
-        yearsEnabled = preview.ComboBox2->isEnabled();
+        yearsEnabled = preview.yearCombo->isEnabled();
         caption = preview.windowTitle();
     };
     ClickPreview();
@@ -385,7 +386,7 @@ TEST_F(RequestTest, PageListsOfEachModeAndRoad) {
     QStringList titles;
     onPreview = [&](PreviewWindow& preview) {
         titles.clear();
-        for (int i = 0; i < preview.RowCount(); ++i) titles << preview.ComboBox1->itemText(i);
+        for (int i = 0; i < preview.RowCount(); ++i) titles << preview.pageCombo->itemText(i);
     };
 
     ClickPreview();
@@ -435,9 +436,9 @@ TEST_F(RequestTest, ThePreviewListsTheYearsOfTheLastRequestAndStartsOnTheFirst) 
     int currentRow = -2;
     onPreview = [&](PreviewWindow& preview) {
         years.clear();
-        for (int i = 0; i < preview.YearCount(); ++i) years << preview.ComboBox2->itemText(i);
-        currentYear = preview.ComboBox2->currentIndex();
-        currentRow = preview.ComboBox1->currentIndex();
+        for (int i = 0; i < preview.YearCount(); ++i) years << preview.yearCombo->itemText(i);
+        currentYear = preview.yearCombo->currentIndex();
+        currentRow = preview.pageCombo->currentIndex();
     };
     Window().varshphalFirstYearEdit->setText(QStringLiteral("2024"));
     Window().varshphalYearsEdit->setText(QStringLiteral("3"));
