@@ -4,10 +4,20 @@
 // the preview picture, with the texts database of the program folder. --match draws the
 // match-making pages of a sample couple (files "match-<code>-..."), the girl's chart and copies
 // made as a match-making request makes them.
+//   ostrel_renderpages --texts FILE
+// records every page of both print lists (the horoscope with two annual years, and match
+// making) in both languages and chart styles, and writes each text, line and picture drawn with
+// its place and size to FILE: two files written before and after a change to the layout code
+// are equal when no page moved.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
+#include <cstdlib>
+#include <functional>
 
+#include "db/Database.h"
+#include "db/TextsDatabase.h"
 #include "engine/ChartEngine.h"
 #include "engine/Panchang.h"
 #include "engine/TextHelpers.h"
@@ -15,11 +25,12 @@
 #include "predictions/PredictionPagesFactory.h"
 #include "report/PageDispatcher.h"
 #include "report/PreviewSurface.h"
+#include "report/PrintRun.h"
+#include "report/RecordingSurface.h"
 #include "report/ReportContext.h"
 #include "report/ReportFonts.h"
 #include "report/TextLookup.h"
-#include "db/Database.h"
-#include "db/TextsDatabase.h"
+#include "shell/PageLists.h"
 
 namespace {
 
@@ -82,47 +93,43 @@ ostrel::BirthData SampleBoy() {
     return b;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        QTextStream(stderr) << "usage: ostrel_renderpages OUTDIR [--match] [CODE...]\n";
-        return 2;
-    }
-    const QString outDir = args[1];
-    QDir().mkpath(outDir);
-    QStringList codes = args.mid(2);
-    const bool matchMode = codes.removeAll(QStringLiteral("--match")) > 0;
-    if (codes.isEmpty()) {
-        codes = matchMode ? QStringList{"a", "b", "c"}
-                          : QStringList{"a", "b", "d", "g", "h", "i", "j", "m", "n"};
+// The texts database of the program folder, the page renderers and the sample charts.
+struct Report {
+    Report()
+        : texts(QCoreApplication::applicationDirPath() + "/" + ostrel::kTextsDatabaseFile,
+                ostrel::TextsSchema()),
+          dictionary(texts.OpenRecordset(ostrel::kDictionaryTable)),
+          match(texts.OpenRecordset(ostrel::kMatchTable)) {
+        ostrel::ComputeBirthChart(girl, girlChart);
+        girlSunTimes = ostrel::ComputeSunriseSunset(girl, girlChart);
+        girlPanchang = ostrel::ComputePanchang(girlChart);
+        ostrel::ComputeBirthChart(boy, boyChart);
+        boySigns = boyChart.SaptavargaSigns;
+        ostrel::AddChartAndTablePages(renderers);
+        ostrel::AddPredictionPages(renderers);
     }
 
-    using namespace ostrel;
-    RegisterReportFonts();
-    Database texts(QCoreApplication::applicationDirPath() + "/" + kTextsDatabaseFile,
-                   TextsSchema());
-    TableRecordset dictionary = texts.OpenRecordset(kDictionaryTable);
-    TableRecordset match = texts.OpenRecordset(kMatchTable);
+    ostrel::Database texts;
+    ostrel::TableRecordset dictionary;
+    ostrel::TableRecordset match;
     ConsoleDialogs dialogs;
-
     // In match making the girl is computed first and copied, then the boy stays live.
-    const BirthData girl = SampleBirth();
-    ChartState girlChart;
-    ComputeBirthChart(girl, girlChart);
-    const SunTimes girlSunTimes = ComputeSunriseSunset(girl, girlChart);
-    const PanchangValues girlPanchang = ComputePanchang(girlChart);
-    const BirthData birth = matchMode ? SampleBoy() : girl;
-    ChartState chart;
-    ComputeBirthChart(birth, chart);
-    const auto boySigns = chart.SaptavargaSigns;
-    PageRenderers renderers;
-    AddChartAndTablePages(renderers);
-    AddPredictionPages(renderers);
+    const ostrel::BirthData girl = SampleBirth();
+    ostrel::ChartState girlChart;
+    ostrel::SunTimes girlSunTimes;
+    ostrel::PanchangValues girlPanchang;
+    const ostrel::BirthData boy = SampleBoy();
+    ostrel::ChartState boyChart;
+    decltype(ostrel::ChartState::SaptavargaSigns) boySigns{};
+    ostrel::PageRenderers renderers;
+};
 
+// Calls draw with the context of every language and chart style: the sample native's report,
+// or in match making the couple's.
+void ForEachReport(
+    Report& r, bool matchMode,
+    const std::function<void(ostrel::ReportContext&, bool hindi, int16_t style)>& draw) {
+    using namespace ostrel;
     for (const bool hindi : {false, true}) {
         for (const int16_t style : {int16_t{0}, int16_t{1}}) {
             PageGeometry geometry;
@@ -134,35 +141,122 @@ int main(int argc, char** argv) {
             run.VarshphalYear = 2026;  // the annual pages of the year of the fixed day below
             FrameSettings frame;
             frame.FooterLines = {"", "Owner Name", "Owner Address", "Owner Phones"};
-            TextLookup lookup(dictionary, match, language, dialogs);
+            TextLookup lookup(r.dictionary, r.match, language, r.dialogs);
             ReportContext context(geometry, language, run, frame);
+            const BirthData& birth = matchMode ? r.boy : r.girl;
             context.NativeName = QString::fromStdString(birth.NativeName);
             context.Lookup = &lookup;
             context.Birth = &birth;
-            context.Chart = &chart;
-            context.Texts = &texts;
+            context.Chart = matchMode ? &r.boyChart : &r.girlChart;
+            context.Texts = &r.texts;
             context.ChartStyle = style;
             if (matchMode) {
                 context.MatchMode = true;
-                context.SecondName = QString::fromStdString(girl.NativeName);
-                context.SecondBirth = &girl;
-                context.SecondChart = &girlChart;
-                context.SecondSunTimes = &girlSunTimes;
-                context.SecondPanchang = &girlPanchang;
-                context.SaptavargaSignsFirst = &boySigns;
+                context.SecondName = QString::fromStdString(r.girl.NativeName);
+                context.SecondBirth = &r.girl;
+                context.SecondChart = &r.girlChart;
+                context.SecondSunTimes = &r.girlSunTimes;
+                context.SecondPanchang = &r.girlPanchang;
+                context.SaptavargaSignsFirst = &r.boySigns;
             }
             context.Today = [] { return CivilDate{2026, 12, 31}; };
-            for (const QString& code : codes) {
-                PreviewSurface preview(96);
-                preview.Clear();
-                PrintReportPage(preview, code, false, context, renderers);
-                const QString name =
-                    QString("%1/%2%3-%4-%5.png")
-                        .arg(outDir, matchMode ? "match-" : "", code,
-                             style == 0 ? "north" : "south", hindi ? "hindi" : "english");
-                preview.Image().save(name);
-            }
+            draw(context, hindi, style);
         }
     }
+}
+
+QString Number(double v) {
+    return QString::number(v, 'g', 17);
+}
+
+// Every row of the print list on a recorder, as the print dialog prints them with every row
+// ticked; the annual pages for 2026 and 2027.
+void WriteRecordedTexts(Report& r, const QString& path) {
+    using namespace ostrel;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QTextStream(stderr) << path << ": " << file.errorString() << "\n";
+        std::exit(1);
+    }
+    QTextStream out(&file);
+    for (const bool matchMode : {false, true}) {
+        ForEachReport(r, matchMode, [&](ReportContext& context, bool hindi, int16_t style) {
+            RecordingSurface recorder;
+            context.Run.ToPrinter = 1;
+            out << "# " << (matchMode ? "match" : "horoscope") << (hindi ? " hindi" : " english")
+                << (style == 0 ? " north" : " south") << "\n";
+            size_t texts = 0, lines = 0, pictures = 0;
+            for (const PageRow& row : PageListRows(matchMode, true)) {
+                const bool annual = row.Code == QLatin1String(kVarshphalGroupCode);
+                for (int16_t year = 2026; year <= (annual ? 2027 : 2026); ++year) {
+                    context.Run.VarshphalYear = year;
+                    for (const QString& page : RowPages(row.Code)) {
+                        PrintReportPage(recorder, page, true, context, r.renderers);
+                        out << "## " << page << ' ' << year << " sheet " << recorder.PageNumber()
+                            << "\n";
+                        for (; texts < recorder.Texts().size(); ++texts) {
+                            const RecordedText& t = recorder.Texts()[texts];
+                            out << "T " << Number(t.X) << ' ' << Number(t.Y) << ' '
+                                << Number(t.Width) << ' ' << t.FontName << ' ' << Number(t.FontSize)
+                                << ' ' << int(t.Bold) << int(t.Italic) << int(t.Underline) << ' '
+                                << t.Text << "\n";
+                        }
+                        for (; lines < recorder.Lines().size(); ++lines) {
+                            const RecordedLine& l = recorder.Lines()[lines];
+                            out << "L " << Number(l.X1) << ' ' << Number(l.Y1) << ' '
+                                << Number(l.X2) << ' ' << Number(l.Y2) << ' ' << Number(l.Width)
+                                << ' ' << Qt::hex << l.Color << Qt::dec << "\n";
+                        }
+                        for (; pictures < recorder.Pictures().size(); ++pictures) {
+                            const RecordedPicture& p = recorder.Pictures()[pictures];
+                            out << "P " << Number(p.X) << ' ' << Number(p.Y) << ' '
+                                << Number(p.Width) << ' ' << Number(p.Height) << ' '
+                                << p.PixelSize.width() << 'x' << p.PixelSize.height() << "\n";
+                        }
+                    }
+                }
+            }
+        });
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2 || (args[1] == QLatin1String("--texts") && args.size() != 3)) {
+        QTextStream(stderr) << "usage: ostrel_renderpages OUTDIR [--match] [CODE...]\n"
+                               "       ostrel_renderpages --texts FILE\n";
+        return 2;
+    }
+    ostrel::RegisterReportFonts();
+    Report report;
+    if (args[1] == QLatin1String("--texts")) {
+        WriteRecordedTexts(report, args[2]);
+        return 0;
+    }
+    const QString outDir = args[1];
+    QDir().mkpath(outDir);
+    QStringList codes = args.mid(2);
+    const bool matchMode = codes.removeAll(QStringLiteral("--match")) > 0;
+    if (codes.isEmpty()) {
+        codes = matchMode ? QStringList{"a", "b", "c"}
+                          : QStringList{"a", "b", "d", "g", "h", "i", "j", "m", "n"};
+    }
+    ForEachReport(report, matchMode,
+                  [&](ostrel::ReportContext& context, bool hindi, int16_t style) {
+                      for (const QString& code : codes) {
+                          ostrel::PreviewSurface preview(96);
+                          preview.Clear();
+                          ostrel::PrintReportPage(preview, code, false, context, report.renderers);
+                          const QString name =
+                              QString("%1/%2%3-%4-%5.png")
+                                  .arg(outDir, matchMode ? "match-" : "", code,
+                                       style == 0 ? "north" : "south", hindi ? "hindi" : "english");
+                          preview.Image().save(name);
+                      }
+                  });
     return 0;
 }
