@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "ReportTestSupport.h"
+#include "engine/TextHelpers.h"
 #include "report/JustifiedParagraph.h"
 #include "report/RecordingSurface.h"
 
@@ -89,6 +93,94 @@ TEST(PrintJustifiedParagraph, ShortTextsPrintOneLeftAlignedLine) {
         EXPECT_EQ(s.Texts()[0].Y, 2000);
         EXPECT_EQ(s.CurrentY(), 2250);
     }
+}
+
+// Widths that do not add up: 100 twips a character, less 70 for a "T" after a blank (kerning
+// across a blank) and less 150 for "fi" (a ligature, also where two words are joined for the
+// fit test), as shaping gives in real fonts; the font is 10 points, one em 200 twips.
+class ShapingSurface : public RecordingSurface {
+  public:
+    double TextWidth(const QString& text) const override {
+        ++measured;
+        measuredChars += text.size();
+        return 100.0 * text.size() - 70.0 * text.count(QStringLiteral(" T")) -
+               150.0 * text.count(QStringLiteral("fi"));
+    }
+    mutable int measured = 0;
+    mutable qsizetype measuredChars = 0;
+};
+
+// The paragraph as the wrap is defined: every fit test measures line and word joined.
+void PrintMeasuringEveryJoin(int16_t width, int16_t x, int16_t y, const QString& text,
+                             DrawingSurface& s, int16_t lineHeight) {
+    QString line;
+    int gaps = 0;
+    double extra = 0;
+    const QStringList words = text.split(u' ');
+    for (qsizetype i = 0;; ++i) {
+        const bool last = i == words.size();
+        if (!last && RoundHalfEven(s.TextWidth(line + words[i])) <= width) {
+            if (!line.isEmpty()) {
+                line += u' ';
+                ++gaps;
+            }
+            line += words[i];
+            continue;
+        }
+        if (last) break;
+        if (gaps > 0) extra = (width - s.TextWidth(line)) / gaps;
+        double cx = x;
+        const QStringList pieces = line.split(u' ');
+        for (qsizetype p = 0; p < pieces.size(); ++p) {
+            const QString piece = p + 1 < pieces.size() ? pieces[p] + u' ' : pieces[p];
+            s.SetCurrentY(y);
+            s.SetCurrentX(cx);
+            s.Print(piece);
+            cx = RoundHalfEven(std::floor(extra) + cx + s.TextWidth(piece));
+        }
+        line = words[i];
+        gaps = 0;
+        y = static_cast<int16_t>(y + lineHeight);
+    }
+    s.SetCurrentY(y);
+    s.SetCurrentX(x);
+    s.Print(line);
+    s.SetCurrentY(y + lineHeight);
+}
+
+TEST(PrintJustifiedParagraph, BreaksAndPlacesAsMeasuringEveryJoinWhereWidthsDoNotAddUp) {
+    const QString texts[] = {
+        QStringLiteral("a fine Tale of fifty Tigers in a field of fir Trees"),
+        QStringLiteral("of fi fi fi Ta Ta Tb if if if ifif Tf"),
+        QStringLiteral("two  blanks and a trailing one "),
+    };
+    for (const QString& text : texts) {
+        // Every width from below one word to the whole text: each line ends at every join once.
+        for (int16_t width = 150; width <= 5200; width += 10) {
+            ShapingSurface fast;
+            ShapingSurface plain;
+            PrintJustifiedParagraph(width, 300, 1000, text, fast, 250);
+            PrintMeasuringEveryJoin(width, 300, 1000, text, plain, 250);
+            const std::string at = text.toStdString() + " width " + std::to_string(width);
+            ASSERT_EQ(fast.Texts().size(), plain.Texts().size()) << at;
+            for (size_t i = 0; i < fast.Texts().size(); ++i) {
+                EXPECT_EQ(fast.Texts()[i].Text, plain.Texts()[i].Text) << at;
+                EXPECT_EQ(fast.Texts()[i].X, plain.Texts()[i].X) << at;
+                EXPECT_EQ(fast.Texts()[i].Y, plain.Texts()[i].Y) << at;
+            }
+            EXPECT_EQ(fast.CurrentY(), plain.CurrentY()) << at;
+        }
+    }
+}
+
+TEST(PrintJustifiedParagraph, LongParagraphMeasuresEachLineAboutOnce) {
+    QString text;
+    for (int i = 0; i < 200; ++i) text += QStringLiteral("word%1 ").arg(i % 37);
+    text.chop(1);
+    ShapingSurface s;
+    PrintJustifiedParagraph(6000, 300, 1000, text, s, 250);
+    // Measuring every join costs about words x words-per-line / 2 characters, here ~60000.
+    EXPECT_LT(s.measuredChars, 4 * text.size()) << s.measured << " texts measured";
 }
 
 }  // namespace
