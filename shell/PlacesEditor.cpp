@@ -20,34 +20,32 @@ const QString kLongitude = QStringLiteral("Longitude");
 
 }  // namespace
 
-PlacesEditor::PlacesEditor(TableRecordset& placesRs, TableRecordset& countriesRs, UserDialogs& dialogs,
-                     QWidget* parent)
+PlacesEditor::PlacesEditor(TableRecordset& placesRs, TableRecordset& countriesRs,
+                           UserDialogs& dialogs, QWidget* parent)
     : RecordEditor(placesRs, dialogs, QStringLiteral("frmPlaces"), parent),
       countries_(countriesRs) {
     BuildCommon("Place", {Twips(120, 135, 1380, 330), Twips(1560, 135, 3495, 330),
                           Twips(120, 1455, 855, 375), Twips(1560, 1560, 3495, 330), 1995});
-    Label2 = Caption("Latitude", Twips(120, 495, 1380, 330));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = Caption("Logitude", Twips(120, 855, 1380, 330));
-    Label3->setObjectName(QStringLiteral("Label3"));
+    latitudeLabel = Caption("Latitude", Twips(120, 495, 1380, 330));
+    latitudeLabel->setObjectName(QStringLiteral("Label2"));
+    longitudeLabel = Caption("Logitude", Twips(120, 855, 1380, 330));
+    longitudeLabel->setObjectName(QStringLiteral("Label3"));
     const int lengths[2][3] = {{2, 2, 1}, {3, 2, 1}};
     for (int i = 0; i < 3; ++i) {
-        txtLatitude[i] = Box(QStringLiteral("txtLatitude_%1").arg(i), lengths[0][i],
-                             Twips(kBoxLefts[i], 495, kBoxWidth, kBoxHeight));
-        txtLongitude[i] = Box(QStringLiteral("txtLongitude_%1").arg(i), lengths[1][i],
-                              Twips(kBoxLefts[i], 855, kBoxWidth, kBoxHeight));
-        connect(txtLatitude[i], &QLineEdit::textChanged, this,
-                [this, i] { txtLatitude_Change(i); });
-        connect(txtLongitude[i], &QLineEdit::textChanged, this,
-                [this, i] { txtLongitude_Change(i); });
+        latitudeEdits[i] = Box(QStringLiteral("txtLatitude_%1").arg(i), lengths[0][i],
+                               Twips(kBoxLefts[i], 495, kBoxWidth, kBoxHeight));
+        longitudeEdits[i] = Box(QStringLiteral("txtLongitude_%1").arg(i), lengths[1][i],
+                                Twips(kBoxLefts[i], 855, kBoxWidth, kBoxHeight));
     }
+    connect(latitudeEdits[2], &QLineEdit::textChanged, this, &PlacesEditor::keepLatitudeLetter);
+    connect(longitudeEdits[2], &QLineEdit::textChanged, this, &PlacesEditor::keepLongitudeLetter);
     FinishForm(kClientWidth, kClientHeight,
-               {txtCity, txtLatitude[0], txtLatitude[1], txtLatitude[2], txtLongitude[0],
-                txtLongitude[1], txtLongitude[2]});
-    Form_Load();
+               {nameEdit, latitudeEdits[0], latitudeEdits[1], latitudeEdits[2], longitudeEdits[0],
+                longitudeEdits[1], longitudeEdits[2]});
+    load();
 }
 
-void PlacesEditor::Form_Load() {
+void PlacesEditor::load() {
     Guarded([this] {
         loading_ = true;
         if (countries_.HasCurrent()) {
@@ -57,7 +55,7 @@ void PlacesEditor::Form_Load() {
         records_.SetIndex(QStringLiteral("Place"));
         SeekFirstOfZone();
         if (OnRecord()) {
-            updateform();
+            showRecord();
         } else {
             StartAdding();
         }
@@ -82,59 +80,59 @@ void PlacesEditor::SeekLastOfZone() {
     records_.MovePrevious();
 }
 
-void PlacesEditor::updateform() {
+void PlacesEditor::showRecord() {
     if (!OnRecord()) return;
-    txtCity->setText(records_.Text(kPlaceName));
-    ShowFields(txtLatitude, SplitAngleText(records_.Text(kLatitude)));
-    ShowFields(txtLongitude, SplitAngleText(records_.Text(kLongitude)));
+    nameEdit->setText(records_.Text(kPlaceName));
+    ShowFields(latitudeEdits, SplitAngleText(records_.Text(kLatitude)));
+    ShowFields(longitudeEdits, SplitAngleText(records_.Text(kLongitude)));
 }
 
 void PlacesEditor::ClearFields() {
-    txtCity->clear();
+    nameEdit->clear();
     for (int i = 0; i < 2; ++i) {
-        txtLatitude[i]->clear();
-        txtLongitude[i]->clear();
+        latitudeEdits[i]->clear();
+        longitudeEdits[i]->clear();
     }
-    txtLatitude[2]->setText(QStringLiteral("N"));
-    txtLongitude[2]->setText(QStringLiteral("E"));
+    latitudeEdits[2]->setText(QStringLiteral("N"));
+    longitudeEdits[2]->setText(QStringLiteral("E"));
 }
 
 bool PlacesEditor::NothingTyped() const {
-    return txtCity->text().isEmpty() && txtLatitude[0]->text().isEmpty() &&
-           txtLatitude[1]->text().isEmpty() && txtLongitude[0]->text().isEmpty() &&
-           txtLongitude[1]->text().isEmpty();
+    return nameEdit->text().isEmpty() && latitudeEdits[0]->text().isEmpty() &&
+           latitudeEdits[1]->text().isEmpty() && longitudeEdits[0]->text().isEmpty() &&
+           longitudeEdits[1]->text().isEmpty();
 }
 
 QString PlacesEditor::LatitudeText() const {
-    return ComposeAngleText(Fields(txtLatitude));
+    return ComposeAngleText(Fields(latitudeEdits));
 }
 
 QString PlacesEditor::LongitudeText() const {
-    return ComposeAngleText(Fields(txtLongitude));
+    return ComposeAngleText(Fields(longitudeEdits));
 }
 
 bool PlacesEditor::PlaceNeedsSave() {
     if (loading_) return false;
     if (adding_) {
-        const QString lat = txtLatitude[2]->text();
-        const QString lon = txtLongitude[2]->text();
+        const QString lat = latitudeEdits[2]->text();
+        const QString lon = longitudeEdits[2]->text();
         return (lat == QLatin1String("N") || lat == QLatin1String("S")) &&
                (lon == QLatin1String("E") || lon == QLatin1String("W"));
     }
     if (!OnRecord()) return false;
     // Against the texts a save would store, minutes two digits.
-    return records_.Text(kPlaceName) != txtCity->text() ||
+    return records_.Text(kPlaceName) != nameEdit->text() ||
            records_.Text(kLatitude) != LatitudeText() ||
            records_.Text(kLongitude) != LongitudeText();
 }
 
 QString PlacesEditor::SaveProblem() const {
     if (!zoneId_) return QStringLiteral("Error:No time zone is chosen for the place!");
-    if (txtCity->text().trimmed().isEmpty())
+    if (nameEdit->text().trimmed().isEmpty())
         return QStringLiteral("Error:Please type the name of the place!");
-    if (!IsValidAngle(Fields(txtLatitude), 90))
+    if (!IsValidAngle(Fields(latitudeEdits), 90))
         return QStringLiteral("Error:The latitude must be 0 to 90 degrees and 0 to 59 minutes!");
-    if (!IsValidAngle(Fields(txtLongitude), 180))
+    if (!IsValidAngle(Fields(longitudeEdits), 180))
         return QStringLiteral("Error:The longitude must be 0 to 180 degrees and 0 to 59 minutes!");
     return QString();
 }
@@ -146,7 +144,7 @@ void PlacesEditor::StoreRecord() {
         records_.Edit();
     }
     records_.SetValue(kCountryId, *zoneId_);
-    records_.SetValue(kPlaceName, txtCity->text());
+    records_.SetValue(kPlaceName, nameEdit->text());
     records_.SetValue(kLatitude, LatitudeText());
     records_.SetValue(kLongitude, LongitudeText());
     records_.Update();
@@ -158,28 +156,26 @@ bool PlacesEditor::SeekSearchText(const QString& text) {
     return !records_.NoMatch() && OnRecord();
 }
 
-void PlacesEditor::cmdMove_Click(int index) {
-    Guarded([this, index] {
+void PlacesEditor::moveRecord(RecordMove move) {
+    Guarded([this, move] {
         const SaveStep step = AskToSave();
         if (step == SaveStep::Stop) return;
-        if (step == SaveStep::Saved) updateform();  // the record just saved
+        if (step == SaveStep::Saved) showRecord();  // the record just saved
 
         const std::optional<RecordBookmark> position = Remember();
-        switch (index) {
-            case 1:
+        switch (move) {
+            case RecordMove::Top:
                 SeekFirstOfZone();
                 break;
-            case 2:
+            case RecordMove::Next:
                 if (position) records_.MoveNext();
                 break;
-            case 3:
+            case RecordMove::Previous:
                 if (position) records_.MovePrevious();
                 break;
-            case 4:
+            case RecordMove::Bottom:
                 SeekLastOfZone();
                 break;
-            default:
-                return;
         }
         // Nothing found, off either end, or into another zone: back where it was.
         if (!OnRecord()) ReturnTo(position);
@@ -187,7 +183,7 @@ void PlacesEditor::cmdMove_Click(int index) {
     });
 }
 
-void PlacesEditor::cmdDelete_Click() {
+void PlacesEditor::deleteRecord() {
     Guarded([this] {
         // The boxes of a new place show no stored record to delete.
         if (adding_ || !OnRecord()) return;
@@ -199,19 +195,19 @@ void PlacesEditor::cmdDelete_Click() {
         records_.Delete();
         SeekFirstOfZone();
         if (OnRecord()) {
-            updateform();
+            showRecord();
         } else {
             StartAdding();  // the zone's last place went: as for a zone without places
         }
     });
 }
 
-void PlacesEditor::txtLatitude_Change(int index) {
-    if (index == 2) KeepLetter(txtLatitude[2], QLatin1Char('N'), QLatin1Char('S'));
+void PlacesEditor::keepLatitudeLetter() {
+    KeepLetter(latitudeEdits[2], QLatin1Char('N'), QLatin1Char('S'));
 }
 
-void PlacesEditor::txtLongitude_Change(int index) {
-    if (index == 2) KeepLetter(txtLongitude[2], QLatin1Char('E'), QLatin1Char('W'));
+void PlacesEditor::keepLongitudeLetter() {
+    KeepLetter(longitudeEdits[2], QLatin1Char('E'), QLatin1Char('W'));
 }
 
 }  // namespace ostrel

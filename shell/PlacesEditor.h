@@ -18,28 +18,31 @@ class PlacesEditor : public RecordEditor {
 
     // Both recordsets must outlive the editor; messages go through dialogs.
     PlacesEditor(TableRecordset& placesRs, TableRecordset& countriesRs, UserDialogs& dialogs,
-              QWidget* parent = nullptr);
+                 QWidget* parent = nullptr);
 
-    // Puts the recordset on the zone's first place, or starts adding when it has none.
-    void Form_Load();
-    void updateform() override;
-    void cmdMove_Click(int index) override;
-    void cmdDelete_Click() override;
-    // The letter box (2) keeps "N" or "S", "E" or "W".
-    void txtLatitude_Change(int index);
-    void txtLongitude_Change(int index);
+    void showRecord() override;
+    void moveRecord(RecordMove move) override;
+    void deleteRecord() override;
 
+  public slots:
+    // The letter boxes keep "N" or "S", "E" or "W".
+    void keepLatitudeLetter();
+    void keepLongitudeLetter();
+
+  public:
     // The change test asked before Add, Find and every move.
     bool PlaceNeedsSave();
     // Stores the boxes as a new place of the zone (adding) or into the current one.
     bool SavePlace() { return Save(); }
 
-    QLabel* Label2 = nullptr;                      // "Latitude"
-    QLabel* Label3 = nullptr;                      // "Logitude"
-    std::array<EntryLineEdit*, 3> txtLatitude{};   // degrees, minutes, letter
-    std::array<EntryLineEdit*, 3> txtLongitude{};  // degrees, minutes, letter
+    QLabel* latitudeLabel = nullptr;                 // "Latitude"
+    QLabel* longitudeLabel = nullptr;                // "Logitude"
+    std::array<EntryLineEdit*, 3> latitudeEdits{};   // degrees, minutes, letter
+    std::array<EntryLineEdit*, 3> longitudeEdits{};  // degrees, minutes, letter
 
   private:
+    // Puts the recordset on the zone's first place, or starts adding when it has none.
+    void load();
     bool OnRecord() const override;
     bool NeedsSave() override { return PlaceNeedsSave(); }
     QString SaveProblem() const override;

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "db/DbError.h"
 #include "report/Twips.h"
 #include "shell/EntryLineEdit.h"
-#include "db/DbError.h"
 
 namespace ostrel {
 
@@ -69,9 +69,9 @@ void RecordEditor::KeepLetter(EntryLineEdit* box, QChar defaultLetter, QChar oth
 }
 
 void RecordEditor::BuildCommon(const char* label1, const Layout& layout) {
-    Label1 = Caption(label1, layout.Label1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    txtCity = Box(QStringLiteral("txtCity"), 30, layout.City);
+    nameLabel = Caption(label1, layout.nameLabel);
+    nameLabel->setObjectName(QStringLiteral("Label1"));
+    nameEdit = Box(QStringLiteral("txtCity"), 30, layout.City);
 
     auto button = [this, &layout](const char* name, const char* text, int slot) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);
@@ -79,32 +79,47 @@ void RecordEditor::BuildCommon(const char* label1, const Layout& layout) {
         b->setGeometry(Twips(kButtonLefts[slot], layout.ButtonRowTop, kButtonWidth, kButtonHeight));
         return b;
     };
-    cmdFind = new QPushButton(QStringLiteral("&Find"), this);
-    cmdFind->setObjectName(QStringLiteral("cmdFind"));
-    cmdFind->setGeometry(layout.Find);
-    txtSearch = Box(QStringLiteral("txtSearch"), 15, layout.Search);
+    findButton = new QPushButton(QStringLiteral("&Find"), this);
+    findButton->setObjectName(QStringLiteral("cmdFind"));
+    findButton->setGeometry(layout.Find);
+    searchEdit = Box(QStringLiteral("txtSearch"), 15, layout.Search);
 
-    cmdAdd = button("cmdAdd", "&Add", 0);
-    cmdMove[1] = button("cmdMove_1", "&Top", 1);
-    cmdMove[3] = button("cmdMove_3", "&Previous", 2);
-    cmdMove[2] = button("cmdMove_2", "&Next", 3);
-    cmdMove[4] = button("cmdMove_4", "&Bottom", 4);
-    cmdDelete = button("cmdDelete", "&Delete", 5);
+    addButton = button("cmdAdd", "&Add", 0);
+    topButton = button("cmdMove_1", "&Top", 1);
+    previousButton = button("cmdMove_3", "&Previous", 2);
+    nextButton = button("cmdMove_2", "&Next", 3);
+    bottomButton = button("cmdMove_4", "&Bottom", 4);
+    deleteButton = button("cmdDelete", "&Delete", 5);
 
-    connect(cmdFind, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
-    for (int i = 1; i <= 4; ++i) {
-        connect(cmdMove[i], &QPushButton::clicked, this, [this, i] { cmdMove_Click(i); });
+    connect(findButton, &QPushButton::clicked, this, &RecordEditor::find);
+    connect(addButton, &QPushButton::clicked, this, &RecordEditor::addRecord);
+    connect(topButton, &QPushButton::clicked, this, &RecordEditor::showTop);
+    connect(nextButton, &QPushButton::clicked, this, &RecordEditor::showNext);
+    connect(previousButton, &QPushButton::clicked, this, &RecordEditor::showPrevious);
+    connect(bottomButton, &QPushButton::clicked, this, &RecordEditor::showBottom);
+    connect(deleteButton, &QPushButton::clicked, this, &RecordEditor::deleteRecord);
+}
+
+QPushButton* RecordEditor::moveButton(RecordMove move) const {
+    switch (move) {
+        case RecordMove::Top:
+            return topButton;
+        case RecordMove::Next:
+            return nextButton;
+        case RecordMove::Previous:
+            return previousButton;
+        case RecordMove::Bottom:
+            return bottomButton;
     }
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    return nullptr;
 }
 
 void RecordEditor::FinishForm(int clientWidthTw, int clientHeightTw,
                               const QList<QWidget*>& enterOrder) {
     enterOrder_ = enterOrder;
     QList<QWidget*> tabOrder = enterOrder;
-    tabOrder << txtSearch << cmdFind << cmdAdd << cmdMove[1] << cmdMove[3] << cmdMove[2]
-             << cmdMove[4] << cmdDelete;
+    tabOrder << searchEdit << findButton << addButton << topButton << previousButton << nextButton
+             << bottomButton << deleteButton;
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) {
         QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
     }
@@ -134,13 +149,13 @@ void RecordEditor::ReturnTo(const std::optional<RecordBookmark>& position) {
 
 void RecordEditor::ShowCurrent() {
     if (!OnRecord()) return;
-    updateform();
+    showRecord();
     adding_ = false;
 }
 
 void RecordEditor::StartAdding() {
     ClearFields();
-    txtCity->setFocus(Qt::OtherFocusReason);
+    nameEdit->setFocus(Qt::OtherFocusReason);
     adding_ = true;
 }
 
@@ -179,17 +194,17 @@ RecordEditor::SaveStep RecordEditor::AskToSave() {
     }
 }
 
-void RecordEditor::cmdAdd_Click() {
+void RecordEditor::addRecord() {
     Guarded([this] {
         if (AskToSave() == SaveStep::Stop) return;
         StartAdding();
     });
 }
 
-void RecordEditor::cmdFind_Click() {
+void RecordEditor::find() {
     Guarded([this] {
         if (AskToSave() == SaveStep::Stop) return;
-        const QString text = txtSearch->text();
+        const QString text = searchEdit->text();
         if (text.isEmpty()) {
             Tell(QStringLiteral("Error:Nothing to search for!"), MessageButtons::Ok,
                  MessageIcon::Exclamation);
@@ -211,14 +226,14 @@ bool RecordEditor::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (watched == txtSearch) {
-                cmdFind_Click();
-                txtCity->setFocus(Qt::TabFocusReason);
+            if (watched == searchEdit) {
+                find();
+                nameEdit->setFocus(Qt::TabFocusReason);
                 return true;
             }
             const qsizetype i = enterOrder_.indexOf(static_cast<QWidget*>(watched));
             if (i >= 0) {
-                QWidget* next = i + 1 < enterOrder_.size() ? enterOrder_[i + 1] : txtSearch;
+                QWidget* next = i + 1 < enterOrder_.size() ? enterOrder_[i + 1] : searchEdit;
                 next->setFocus(Qt::TabFocusReason);
                 return true;
             }

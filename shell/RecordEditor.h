@@ -11,9 +11,9 @@
 #include <functional>
 #include <optional>
 
+#include "db/TableRecordset.h"
 #include "report/UserDialogs.h"
 #include "shell/AngleText.h"
-#include "db/TableRecordset.h"
 
 class QLabel;
 class QPushButton;
@@ -32,26 +32,40 @@ class RecordEditor : public QDialog {
     bool Adding() const { return adding_; }  // the boxes hold a record not yet stored
     bool Saved() const { return saved_; }    // a save ran since the window opened
 
-    // "Save Changes?" before Add, then the boxes cleared for a new record.
-    void cmdAdd_Click();
-    // "Save Changes?" before the search, then a seek from the search text.
-    void cmdFind_Click();
-    virtual void cmdMove_Click(int index) = 0;  // 1 Top, 2 Next, 3 Previous, 4 Bottom
-    virtual void cmdDelete_Click() = 0;
-    // Shows the current record in the boxes when it is one this editor works on.
-    virtual void updateform() = 0;
+    enum class RecordMove { Top = 1, Next, Previous, Bottom };
+    QPushButton* moveButton(RecordMove move) const;
 
-    QLabel* Label1 = nullptr;
-    EntryLineEdit* txtCity = nullptr;
-    QPushButton* cmdFind = nullptr;
-    EntryLineEdit* txtSearch = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    std::array<QPushButton*, 5> cmdMove{};  // 1 "&Top", 2 "&Next", 3 "&Previous", 4 "&Bottom"
-    QPushButton* cmdDelete = nullptr;
+  public slots:
+    // "Save Changes?" before Add, then the boxes cleared for a new record.
+    void addRecord();
+    // "Save Changes?" before the search, then a seek from the search text.
+    void find();
+    void showTop() { moveRecord(RecordMove::Top); }
+    void showNext() { moveRecord(RecordMove::Next); }
+    void showPrevious() { moveRecord(RecordMove::Previous); }
+    void showBottom() { moveRecord(RecordMove::Bottom); }
+    virtual void deleteRecord() = 0;
+
+  public:
+    // "Save Changes?" before the move, then the record the move reaches.
+    virtual void moveRecord(RecordMove move) = 0;
+    // Shows the current record in the boxes when it is one this editor works on.
+    virtual void showRecord() = 0;
+
+    QLabel* nameLabel = nullptr;
+    EntryLineEdit* nameEdit = nullptr;
+    QPushButton* findButton = nullptr;
+    EntryLineEdit* searchEdit = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* topButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* previousButton = nullptr;
+    QPushButton* bottomButton = nullptr;
+    QPushButton* deleteButton = nullptr;
 
   protected:
     struct Layout {
-        QRect Label1;
+        QRect nameLabel;
         QRect City;
         QRect Find;
         QRect Search;
@@ -64,7 +78,7 @@ class RecordEditor : public QDialog {
 
     // The boxes and buttons every editor has; the editor's own boxes come after.
     void BuildCommon(const char* label1, const Layout& layout);
-    // Fixed client size; Enter moves through order and runs the search in txtSearch.
+    // Fixed client size; Enter moves through order and runs the search in searchEdit.
     void FinishForm(int clientWidthTw, int clientHeightTw, const QList<QWidget*>& enterOrder);
     QRect Twips(int left, int top, int width, int height) const;
     QLabel* Caption(const char* text, const QRect& geometry);

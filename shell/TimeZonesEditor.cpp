@@ -23,27 +23,27 @@ TimeZonesEditor::TimeZonesEditor(ZoneEditorScope scope, QWidget* parent)
     setWindowTitle(QStringLiteral("Time Zones"));
     BuildCommon("Zone/Country", {Twips(120, 240, 1395, 330), Twips(1575, 240, 3495, 330),
                                  Twips(105, 1155, 855, 375), Twips(1575, 1155, 3495, 330), 1680});
-    Label2 = Caption("Longitude", Twips(120, 600, 1395, 330));
-    Label2->setObjectName(QStringLiteral("Label2"));
+    longitudeLabel = Caption("Longitude", Twips(120, 600, 1395, 330));
+    longitudeLabel->setObjectName(QStringLiteral("Label2"));
     const int lengths[3] = {3, 2, 1};
     for (int i = 0; i < 3; ++i) {
-        txtLongitude[i] = Box(QStringLiteral("txtLongitude_%1").arg(i), lengths[i],
-                              Twips(kBoxLefts[i], 600, 495, 330));
-        connect(txtLongitude[i], &QLineEdit::textChanged, this,
-                [this, i] { txtLongitude_Change(i); });
+        longitudeEdits[i] = Box(QStringLiteral("txtLongitude_%1").arg(i), lengths[i],
+                                Twips(kBoxLefts[i], 600, 495, 330));
     }
+    connect(longitudeEdits[2], &QLineEdit::textChanged, this,
+            &TimeZonesEditor::keepLongitudeLetter);
     FinishForm(kClientWidth, kClientHeight,
-               {txtCity, txtLongitude[0], txtLongitude[1], txtLongitude[2]});
-    Form_Load();
+               {nameEdit, longitudeEdits[0], longitudeEdits[1], longitudeEdits[2]});
+    load();
 }
 
-void TimeZonesEditor::Form_Load() {
+void TimeZonesEditor::load() {
     Guarded([this] {
         loading_ = true;
         records_.SetIndex(kCountry);
         records_.MoveFirst();
         if (OnRecord()) {
-            updateform();
+            showRecord();
         } else {
             StartAdding();  // an empty table: the boxes are ready for the first zone
         }
@@ -55,33 +55,33 @@ bool TimeZonesEditor::OnRecord() const {
     return records_.HasCurrent();
 }
 
-void TimeZonesEditor::updateform() {
+void TimeZonesEditor::showRecord() {
     if (!OnRecord()) return;
-    txtCity->setText(records_.Text(kCountry));
-    ShowFields(txtLongitude, SplitAngleText(records_.Text(kZone)));
+    nameEdit->setText(records_.Text(kCountry));
+    ShowFields(longitudeEdits, SplitAngleText(records_.Text(kZone)));
 }
 
 void TimeZonesEditor::ClearFields() {
-    txtCity->clear();
-    txtLongitude[0]->clear();
-    txtLongitude[1]->clear();
-    txtLongitude[2]->setText(QStringLiteral("E"));
+    nameEdit->clear();
+    longitudeEdits[0]->clear();
+    longitudeEdits[1]->clear();
+    longitudeEdits[2]->setText(QStringLiteral("E"));
 }
 
 bool TimeZonesEditor::NothingTyped() const {
-    return txtCity->text().isEmpty() && txtLongitude[0]->text().isEmpty() &&
-           txtLongitude[1]->text().isEmpty();
+    return nameEdit->text().isEmpty() && longitudeEdits[0]->text().isEmpty() &&
+           longitudeEdits[1]->text().isEmpty();
 }
 
 QString TimeZonesEditor::ZoneText() const {
-    return ComposeAngleText(Fields(txtLongitude));
+    return ComposeAngleText(Fields(longitudeEdits));
 }
 
 bool TimeZonesEditor::ZoneNeedsSave() {
     if (loading_) return false;
     if (adding_) {
         const std::optional<RecordBookmark> position = Remember();
-        records_.Seek(QStringLiteral("="), {txtCity->text()});
+        records_.Seek(QStringLiteral("="), {nameEdit->text()});
         if (records_.NoMatch()) {
             // The seek left no current record; the moves go on from the row shown before.
             ReturnTo(position);
@@ -93,7 +93,7 @@ bool TimeZonesEditor::ZoneNeedsSave() {
     }
     if (!OnRecord()) return false;
     // Against the texts a save would store, minutes two digits.
-    return records_.Text(kCountry) != txtCity->text() || records_.Text(kZone) != ZoneText();
+    return records_.Text(kCountry) != nameEdit->text() || records_.Text(kZone) != ZoneText();
 }
 
 bool TimeZonesEditor::IsStartZone() const {
@@ -101,9 +101,9 @@ bool TimeZonesEditor::IsStartZone() const {
 }
 
 QString TimeZonesEditor::SaveProblem() const {
-    const QString name = txtCity->text();
+    const QString name = nameEdit->text();
     if (name.trimmed().isEmpty()) return QStringLiteral("Error:Please type the name of the zone!");
-    if (!IsValidAngle(Fields(txtLongitude), kMaxMeridian))
+    if (!IsValidAngle(Fields(longitudeEdits), kMaxMeridian))
         return QStringLiteral("Error:The longitude must be 0 to 359 degrees and 0 to 59 minutes!");
     // Start-up looks the start zone up by its name.
     if (!adding_ && IsStartZone() && name.compare(s_.StartZone, Qt::CaseInsensitive) != 0)
@@ -117,7 +117,7 @@ void TimeZonesEditor::StoreRecord() {
     } else {
         records_.Edit();
     }
-    records_.SetValue(kCountry, txtCity->text());
+    records_.SetValue(kCountry, nameEdit->text());
     records_.SetValue(kZone, ZoneText());
     records_.Update();
 }
@@ -127,36 +127,34 @@ bool TimeZonesEditor::SeekSearchText(const QString& text) {
     return !records_.NoMatch() && OnRecord();
 }
 
-void TimeZonesEditor::cmdMove_Click(int index) {
-    Guarded([this, index] {
+void TimeZonesEditor::moveRecord(RecordMove move) {
+    Guarded([this, move] {
         const std::optional<RecordBookmark> before = Remember();
         const SaveStep step = AskToSave();
         if (step == SaveStep::Stop) return;
         // The moves go on from the row shown before the save.
         if (step == SaveStep::Saved) ReturnTo(before);
-        switch (index) {
-            case 1:
+        switch (move) {
+            case RecordMove::Top:
                 records_.MoveFirst();
                 break;
-            case 2:
+            case RecordMove::Next:
                 records_.MoveNext();
                 if (records_.Eof()) records_.MoveLast();
                 break;
-            case 3:
+            case RecordMove::Previous:
                 records_.MovePrevious();
                 if (records_.Bof()) records_.MoveFirst();
                 break;
-            case 4:
+            case RecordMove::Bottom:
                 records_.MoveLast();
                 break;
-            default:
-                return;
         }
         ShowCurrent();
     });
 }
 
-void TimeZonesEditor::cmdDelete_Click() {
+void TimeZonesEditor::deleteRecord() {
     Guarded([this] {
         // The boxes of a new zone show no stored row to delete.
         if (adding_ || !OnRecord()) return;
@@ -173,15 +171,15 @@ void TimeZonesEditor::cmdDelete_Click() {
         records_.Delete();
         records_.MoveFirst();
         if (OnRecord()) {
-            updateform();
+            showRecord();
         } else {
             StartAdding();
         }
     });
 }
 
-void TimeZonesEditor::txtLongitude_Change(int index) {
-    if (index == 2) KeepLetter(txtLongitude[2], QLatin1Char('E'), QLatin1Char('W'));
+void TimeZonesEditor::keepLongitudeLetter() {
+    KeepLetter(longitudeEdits[2], QLatin1Char('E'), QLatin1Char('W'));
 }
 
 }  // namespace ostrel

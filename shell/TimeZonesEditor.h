@@ -25,23 +25,26 @@ class TimeZonesEditor : public RecordEditor {
     // Everything in the scope must outlive the editor.
     explicit TimeZonesEditor(ZoneEditorScope scope, QWidget* parent = nullptr);
 
-    // Puts the recordset on its index "Country" and shows the first row.
-    void Form_Load();
-    void updateform() override;
-    void cmdMove_Click(int index) override;
-    void cmdDelete_Click() override;
-    // The letter box (2) keeps "E" or "W".
-    void txtLongitude_Change(int index);
+    void showRecord() override;
+    void moveRecord(RecordMove move) override;
+    void deleteRecord() override;
 
+  public slots:
+    // The letter box keeps "E" or "W".
+    void keepLongitudeLetter();
+
+  public:
     // The change test asked before Add, Find and every move; while adding, a name that is
     // already a zone shows that zone and answers no change.
     bool ZoneNeedsSave();
     bool SaveZone() { return Save(); }
 
-    QLabel* Label2 = nullptr;                      // "Longitude"
-    std::array<EntryLineEdit*, 3> txtLongitude{};  // meridian degrees, minutes, letter
+    QLabel* longitudeLabel = nullptr;                // "Longitude"
+    std::array<EntryLineEdit*, 3> longitudeEdits{};  // meridian degrees, minutes, letter
 
   private:
+    // Puts the recordset on its index "Country" and shows the first row.
+    void load();
     bool OnRecord() const override;
     bool NeedsSave() override { return ZoneNeedsSave(); }
     QString SaveProblem() const override;

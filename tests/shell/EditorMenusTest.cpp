@@ -6,8 +6,8 @@
 
 #include "AppTestSupport.h"
 #include "shell/EntryLineEdit.h"
-#include "shell/TimeZonesEditor.h"
 #include "shell/PlacesEditor.h"
+#include "shell/TimeZonesEditor.h"
 
 namespace ostrel {
 namespace {
@@ -49,15 +49,15 @@ TEST_F(EditorMenusTest, TheStarButtonEditsThePersonsZoneAndThePlacesAreReloadedA
     Lists().SetPlaceText(0, QStringLiteral("Pokhara"));
     onPlacesEditor = [this](PlacesEditor& editor) {
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Nepal"));
-        EXPECT_EQ(editor.txtCity->text(), QStringLiteral("Kathmandu"));
-        editor.cmdAdd_Click();
-        editor.txtCity->setText(QStringLiteral("Biratnagar"));
-        editor.txtLatitude[0]->setText(QStringLiteral("26"));
-        editor.txtLatitude[1]->setText(QStringLiteral("27"));
-        editor.txtLongitude[0]->setText(QStringLiteral("87"));
-        editor.txtLongitude[1]->setText(QStringLiteral("17"));
+        EXPECT_EQ(editor.nameEdit->text(), QStringLiteral("Kathmandu"));
+        editor.addRecord();
+        editor.nameEdit->setText(QStringLiteral("Biratnagar"));
+        editor.latitudeEdits[0]->setText(QStringLiteral("26"));
+        editor.latitudeEdits[1]->setText(QStringLiteral("27"));
+        editor.longitudeEdits[0]->setText(QStringLiteral("87"));
+        editor.longitudeEdits[1]->setText(QStringLiteral("17"));
         dialogs.messageAnswers = {MessageAnswer::Yes};
-        editor.cmdMove_Click(1);
+        editor.showTop();
     };
     QTest::mouseClick(w.newPlaceButton[0], Qt::LeftButton);
     ASSERT_EQ(placesEditors, 1);
@@ -76,7 +76,7 @@ TEST_F(EditorMenusTest, TheGirlsStarButtonEditsTheGirlsZone) {
     Lists().SetZoneText(1, QStringLiteral("England [0E00]"));
     onPlacesEditor = [](PlacesEditor& editor) {
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("England"));
-        EXPECT_EQ(editor.txtCity->text(), QStringLiteral("London"));
+        EXPECT_EQ(editor.nameEdit->text(), QStringLiteral("London"));
     };
     QTest::mouseClick(w.newPlaceButton[1], Qt::LeftButton);
     EXPECT_EQ(placesEditors, 1);
@@ -90,13 +90,13 @@ TEST_F(EditorMenusTest, TheTimeZonesMenuOpensTheEditorAndKeepsEachPersonsChoice)
     Lists().SetPlaceText(0, QStringLiteral("Pokhara"));
     onZoneEditor = [this](TimeZonesEditor& editor) {
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Time Zones"));
-        EXPECT_EQ(editor.txtCity->text(), QStringLiteral("England"));
-        editor.cmdAdd_Click();
-        editor.txtCity->setText(QStringLiteral("Sri Lanka"));
-        editor.txtLongitude[0]->setText(QStringLiteral("80"));
-        editor.txtLongitude[1]->setText(QStringLiteral("0"));
+        EXPECT_EQ(editor.nameEdit->text(), QStringLiteral("England"));
+        editor.addRecord();
+        editor.nameEdit->setText(QStringLiteral("Sri Lanka"));
+        editor.longitudeEdits[0]->setText(QStringLiteral("80"));
+        editor.longitudeEdits[1]->setText(QStringLiteral("0"));
         dialogs.messageAnswers = {MessageAnswer::Yes};
-        editor.cmdMove_Click(1);
+        editor.showTop();
     };
     w.timeZonesAct->trigger();
     ASSERT_EQ(zoneEditors, 1);

@@ -2,8 +2,8 @@
 // zone, adding, changing and deleting places, the "Save Changes?" answers and the angle texts
 // it writes.
 #include <QDir>
-#include <algorithm>
 #include <QLabel>
+#include <algorithm>
 #include <memory>
 
 #include "EditorTestSupport.h"
@@ -25,24 +25,24 @@ class PlacesEditorTest : public EditorTest {
         return *editor;
     }
 
-    QString Shown() const { return editor->txtCity->text(); }
+    QString Shown() const { return editor->nameEdit->text(); }
     std::vector<QString> Boxes() const {
         const PlacesEditor& e = *editor;
-        return Texts({e.txtCity, e.txtLatitude[0], e.txtLatitude[1], e.txtLatitude[2],
-                      e.txtLongitude[0], e.txtLongitude[1], e.txtLongitude[2]});
+        return Texts({e.nameEdit, e.latitudeEdits[0], e.latitudeEdits[1], e.latitudeEdits[2],
+                      e.longitudeEdits[0], e.longitudeEdits[1], e.longitudeEdits[2]});
     }
     // Types a whole place into the boxes.
     void TypePlace(const QString& name, const QString& latDeg, const QString& latMin,
                    const QString& latLetter, const QString& lonDeg, const QString& lonMin,
                    const QString& lonLetter) {
         PlacesEditor& e = *editor;
-        Type(e.txtCity, name);
-        Type(e.txtLatitude[0], latDeg);
-        Type(e.txtLatitude[1], latMin);
-        Type(e.txtLatitude[2], latLetter);
-        Type(e.txtLongitude[0], lonDeg);
-        Type(e.txtLongitude[1], lonMin);
-        Type(e.txtLongitude[2], lonLetter);
+        Type(e.nameEdit, name);
+        Type(e.latitudeEdits[0], latDeg);
+        Type(e.latitudeEdits[1], latMin);
+        Type(e.latitudeEdits[2], latLetter);
+        Type(e.longitudeEdits[0], lonDeg);
+        Type(e.longitudeEdits[1], lonMin);
+        Type(e.longitudeEdits[2], lonLetter);
     }
 
     std::unique_ptr<PlacesEditor> editor;
@@ -61,33 +61,34 @@ TEST_F(PlacesEditorTest, ControlsCaptionsAndTwipPositions) {
         int left, top, width, height, maxLength;
     };
     const Case cases[] = {
-        {"txtCity", e.txtCity, {}, 1560, 135, 3495, 330, 30},
-        {"txtLatitude(0)", e.txtLatitude[0], {}, 1560, 495, 495, 330, 2},
-        {"txtLatitude(1)", e.txtLatitude[1], {}, 2160, 495, 495, 330, 2},
-        {"txtLatitude(2)", e.txtLatitude[2], {}, 2760, 495, 495, 330, 1},
-        {"txtLongitude(0)", e.txtLongitude[0], {}, 1560, 855, 495, 330, 3},
-        {"txtLongitude(1)", e.txtLongitude[1], {}, 2160, 855, 495, 330, 2},
-        {"txtLongitude(2)", e.txtLongitude[2], {}, 2760, 855, 495, 330, 1},
-        {"txtSearch", e.txtSearch, {}, 1560, 1560, 3495, 330, 15},
-        {"cmdFind", e.cmdFind, "&Find", 120, 1455, 855, 375, 0},
-        {"cmdAdd", e.cmdAdd, "&Add", 105, 1995, 750, 375, 0},
-        {"cmdMove(1)", e.cmdMove[1], "&Top", 945, 1995, 750, 375, 0},
-        {"cmdMove(3)", e.cmdMove[3], "&Previous", 1785, 1995, 750, 375, 0},
-        {"cmdMove(2)", e.cmdMove[2], "&Next", 2625, 1995, 750, 375, 0},
-        {"cmdMove(4)", e.cmdMove[4], "&Bottom", 3465, 1995, 750, 375, 0},
-        {"cmdDelete", e.cmdDelete, "&Delete", 4305, 1995, 750, 375, 0},
+        {"txtCity", e.nameEdit, {}, 1560, 135, 3495, 330, 30},
+        {"txtLatitude(0)", e.latitudeEdits[0], {}, 1560, 495, 495, 330, 2},
+        {"txtLatitude(1)", e.latitudeEdits[1], {}, 2160, 495, 495, 330, 2},
+        {"txtLatitude(2)", e.latitudeEdits[2], {}, 2760, 495, 495, 330, 1},
+        {"txtLongitude(0)", e.longitudeEdits[0], {}, 1560, 855, 495, 330, 3},
+        {"txtLongitude(1)", e.longitudeEdits[1], {}, 2160, 855, 495, 330, 2},
+        {"txtLongitude(2)", e.longitudeEdits[2], {}, 2760, 855, 495, 330, 1},
+        {"txtSearch", e.searchEdit, {}, 1560, 1560, 3495, 330, 15},
+        {"cmdFind", e.findButton, "&Find", 120, 1455, 855, 375, 0},
+        {"cmdAdd", e.addButton, "&Add", 105, 1995, 750, 375, 0},
+        {"cmdMove(1)", e.topButton, "&Top", 945, 1995, 750, 375, 0},
+        {"cmdMove(3)", e.previousButton, "&Previous", 1785, 1995, 750, 375, 0},
+        {"cmdMove(2)", e.nextButton, "&Next", 2625, 1995, 750, 375, 0},
+        {"cmdMove(4)", e.bottomButton, "&Bottom", 3465, 1995, 750, 375, 0},
+        {"cmdDelete", e.deleteButton, "&Delete", 4305, 1995, 750, 375, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.widget->geometry(), TwipRect(c.left, c.top, c.width, c.height, dpi));
-        if (auto* box = qobject_cast<QLineEdit*>(c.widget)) EXPECT_EQ(box->maxLength(), c.maxLength);
+        if (auto* box = qobject_cast<QLineEdit*>(c.widget))
+            EXPECT_EQ(box->maxLength(), c.maxLength);
         if (auto* button = qobject_cast<QPushButton*>(c.widget))
             EXPECT_EQ(button->text(), c.caption);
     }
-    EXPECT_EQ(e.Label1->text(), QStringLiteral("Place"));
-    EXPECT_EQ(e.Label2->text(), QStringLiteral("Latitude"));
-    EXPECT_EQ(e.Label3->text(), QStringLiteral("Logitude"));
-    EXPECT_EQ(e.Label1->geometry().topLeft(), TwipRect(120, 135, 1, 1, dpi).topLeft());
+    EXPECT_EQ(e.nameLabel->text(), QStringLiteral("Place"));
+    EXPECT_EQ(e.latitudeLabel->text(), QStringLiteral("Latitude"));
+    EXPECT_EQ(e.longitudeLabel->text(), QStringLiteral("Logitude"));
+    EXPECT_EQ(e.nameLabel->geometry().topLeft(), TwipRect(120, 135, 1, 1, dpi).topLeft());
 }
 
 TEST_F(PlacesEditorTest, OpensOnTheZonesFirstPlaceWithTwoDigitMinutes) {
@@ -103,28 +104,34 @@ TEST_F(PlacesEditorTest, MovesStayWithinTheZone) {
     struct Case {
         const char* name;
         int zone;
-        std::vector<int> clicks;  // cmdMove indexes: 1 Top, 2 Next, 3 Previous, 4 Bottom
+        std::vector<int> clicks;  // RecordMove values: 1 Top, 2 Next, 3 Previous, 4 Bottom
         std::vector<QString> shown;
     };
     // Place order of fixtures/places by zone and name; London is the table's last record.
     const Case cases[] = {
-        {"next through the zone", kIndia, {2, 2, 2, 2}, {"Aurangabad", "Aurangabad", "Bangalore",
-                                                           "Delhi"}},
+        {"next through the zone",
+         kIndia,
+         {2, 2, 2, 2},
+         {"Aurangabad", "Aurangabad", "Bangalore", "Delhi"}},
         {"next on the last place stays", kIndia, {4, 2, 2}, {"Mumbai", "Mumbai", "Mumbai"}},
         {"previous on the first place stays", kIndia, {3, 1, 3}, {"Agra", "Agra", "Agra"}},
         {"bottom then back", kIndia, {4, 3, 3}, {"Mumbai", "Delhi", "Bangalore"}},
-        {"next stops before the next zone's places", kNepal, {2, 2, 4}, {"Pokhara", "Pokhara",
-                                                                         "Pokhara"}},
+        {"next stops before the next zone's places",
+         kNepal,
+         {2, 2, 4},
+         {"Pokhara", "Pokhara", "Pokhara"}},
         {"previous stops after the zone before", kNepal, {3}, {"Kathmandu"}},
-        {"the table's last record", kEngland, {4, 2, 3, 1}, {"London", "London", "London",
-                                                             "London"}},
+        {"the table's last record",
+         kEngland,
+         {4, 2, 3, 1},
+         {"London", "London", "London", "London"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(c.zone);
         std::vector<QString> shown;
         for (int i : c.clicks) {
-            Click(editor->cmdMove[i]);
+            Click(editor->moveButton(static_cast<RecordEditor::RecordMove>(i)));
             shown.push_back(Shown());
         }
         EXPECT_EQ(shown, c.shown);
@@ -134,8 +141,8 @@ TEST_F(PlacesEditorTest, MovesStayWithinTheZone) {
 
 TEST_F(PlacesEditorTest, TheSecondOfTwoPlacesOfOneNameShowsItsOwnCoordinates) {
     Open(kIndia);
-    Click(editor->cmdMove[2]);
-    Click(editor->cmdMove[2]);
+    Click(editor->nextButton);
+    Click(editor->nextButton);
     EXPECT_EQ(Boxes(), (std::vector<QString>{"Aurangabad", "24", "45", "N", "84", "22", "E"}));
 }
 
@@ -158,26 +165,26 @@ TEST_F(PlacesEditorTest, FindSeeksWithinTheZone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(c.zone);
-        Click(editor->cmdMove[4]);
+        Click(editor->bottomButton);
         dialogs.shown.clear();
-        Type(editor->txtSearch, c.search);
-        Click(editor->cmdFind);
+        Type(editor->searchEdit, c.search);
+        Click(editor->findButton);
         EXPECT_EQ(Shown(), c.shown);
         const std::vector<QString> expected =
             c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message};
         EXPECT_EQ(dialogs.MessageTexts(), expected);
         // After a failed search the moves go on from the place kept.
-        Click(editor->cmdMove[3]);
+        Click(editor->previousButton);
         EXPECT_NE(Shown(), c.shown);
     }
 }
 
 TEST_F(PlacesEditorTest, EnterMovesThroughTheBoxesAndSearchesFromTheSearchBox) {
     PlacesEditor& e = Open(kIndia);
-    const std::vector<QWidget*> order = {e.txtCity,         e.txtLatitude[0],  e.txtLatitude[1],
-                                         e.txtLatitude[2],  e.txtLongitude[0], e.txtLongitude[1],
-                                         e.txtLongitude[2], e.txtSearch};
-    e.txtCity->setFocus(Qt::TabFocusReason);
+    const std::vector<QWidget*> order = {
+        e.nameEdit,          e.latitudeEdits[0],  e.latitudeEdits[1],  e.latitudeEdits[2],
+        e.longitudeEdits[0], e.longitudeEdits[1], e.longitudeEdits[2], e.searchEdit};
+    e.nameEdit->setFocus(Qt::TabFocusReason);
     for (size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
@@ -185,10 +192,10 @@ TEST_F(PlacesEditorTest, EnterMovesThroughTheBoxesAndSearchesFromTheSearchBox) {
         auto* box = static_cast<QLineEdit*>(order[i]);
         EXPECT_EQ(box->selectedText(), box->text());
     }
-    QTest::keyClicks(e.txtSearch, QStringLiteral("Ba"));
-    QTest::keyClick(e.txtSearch, Qt::Key_Return);
+    QTest::keyClicks(e.searchEdit, QStringLiteral("Ba"));
+    QTest::keyClick(e.searchEdit, Qt::Key_Return);
     EXPECT_EQ(Shown(), QStringLiteral("Bangalore"));
-    EXPECT_EQ(QApplication::focusWidget(), e.txtCity);
+    EXPECT_EQ(QApplication::focusWidget(), e.nameEdit);
     EXPECT_TRUE(e.isVisible());  // Enter pressed no button of the dialog
 }
 
@@ -200,14 +207,14 @@ TEST_F(PlacesEditorTest, LetterBoxesKeepOnlyTheirTwoLetters) {
         QString shown;
     };
     const Case cases[] = {
-        {"lower-case s", true, "s", "S"},  {"x becomes N", true, "x", "N"},
-        {"emptied becomes N", true, "", "N"}, {"lower-case w", false, "w", "W"},
+        {"lower-case s", true, "s", "S"},       {"x becomes N", true, "x", "N"},
+        {"emptied becomes N", true, "", "N"},   {"lower-case w", false, "w", "W"},
         {"N is no longitude", false, "N", "E"}, {"emptied becomes E", false, "", "E"},
     };
     Open(kIndia);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QLineEdit* box = c.latitude ? editor->txtLatitude[2] : editor->txtLongitude[2];
+        QLineEdit* box = c.latitude ? editor->latitudeEdits[2] : editor->longitudeEdits[2];
         Type(box, c.typed);
         EXPECT_EQ(box->text(), c.shown);
     }
@@ -230,22 +237,22 @@ TEST_F(PlacesEditorTest, SaveChangesAnswersOnAMove) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(kIndia);
-        Type(editor->txtLatitude[1], QStringLiteral("5"));
+        Type(editor->latitudeEdits[1], QStringLiteral("5"));
         dialogs.shown.clear();
         dialogs.messageAnswers = {c.answer};
-        Click(editor->cmdMove[2]);
+        Click(editor->nextButton);
         EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{kSaveChanges});
         EXPECT_EQ(Shown(), c.shownAfter);
         EXPECT_EQ(StoredPlaces(kIndia).front(), c.storedAgra);
         const QString minutes = c.answer == MessageAnswer::Cancel ? "5" : "53";  // Aurangabad's
-        EXPECT_EQ(editor->txtLatitude[1]->text(), minutes);
+        EXPECT_EQ(editor->latitudeEdits[1]->text(), minutes);
     }
 }
 
 TEST_F(PlacesEditorTest, AnUnchangedPlaceAsksNothingAndTwoDigitMinutesCountAsUnchanged) {
     Open(kIndia);
-    Type(editor->txtLongitude[1], QStringLiteral("1"));  // 78E01 shown as 01, typed as 1
-    Click(editor->cmdMove[2]);
+    Type(editor->longitudeEdits[1], QStringLiteral("1"));  // 78E01 shown as 01, typed as 1
+    Click(editor->nextButton);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Shown(), QStringLiteral("Aurangabad"));
 }
@@ -257,26 +264,27 @@ TEST_F(PlacesEditorTest, AddStoresANewPlaceOfTheZoneWithTheAngleTextsAsTyped) {
         QString stored;
     };
     const Case cases[] = {
-        {"two-digit minutes", {"Dehradun", "30", "19", "n", "78", "02", "e"},
+        {"two-digit minutes",
+         {"Dehradun", "30", "19", "n", "78", "02", "e"},
          "Dehradun 30N19 78E02"},
-        {"one-digit minutes get a leading 0", {"Quito", "0", "5", "s", "78", "3", "w"},
+        {"one-digit minutes get a leading 0",
+         {"Quito", "0", "5", "s", "78", "3", "w"},
          "Quito 0S05 78W03"},
-        {"degrees kept as typed", {"Kochi", "09", "58", "N", "076", "", "E"},
-         "Kochi 09N58 076E00"},
+        {"degrees kept as typed", {"Kochi", "09", "58", "N", "076", "", "E"}, "Kochi 09N58 076E00"},
     };
     Open(kNepal);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.messageAnswers = {MessageAnswer::No};
-        Click(editor->cmdAdd);
+        Click(editor->addButton);
         EXPECT_TRUE(editor->Adding());
         EXPECT_EQ(Boxes(), (std::vector<QString>{"", "", "", "N", "", "", "E"}));
-        EXPECT_EQ(QApplication::focusWidget(), editor->txtCity);
+        EXPECT_EQ(QApplication::focusWidget(), editor->nameEdit);
         const auto& t = c.typed;
         TypePlace(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
         dialogs.shown.clear();
         dialogs.messageAnswers = {MessageAnswer::Yes};
-        Click(editor->cmdMove[4]);
+        Click(editor->bottomButton);
         EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{kSaveChanges});
         const std::vector<QString> stored = StoredPlaces(kNepal);
         EXPECT_NE(std::find(stored.begin(), stored.end(), c.stored), stored.end());
@@ -294,29 +302,29 @@ TEST_F(PlacesEditorTest, AZoneWithoutPlacesOpensAddingAndTopStoresTheTypedPlace)
     EXPECT_EQ(Boxes(), (std::vector<QString>{"", "", "", "N", "", "", "E"}));
     // Moves and search find nothing and keep the boxes.
     dialogs.messageAnswers = {MessageAnswer::Cancel};
-    Click(editor->cmdMove[4]);
+    Click(editor->bottomButton);
     ASSERT_EQ(dialogs.MessageTexts(), std::vector<QString>{kSaveChanges});
     dialogs.shown.clear();
 
     TypePlace("Tristan", "37", "4", "S", "12", "18", "W");
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdMove[1]);
+    Click(editor->topButton);
     EXPECT_EQ(StoredPlaces(kNowhere), std::vector<QString>{"Tristan 37S04 12W18"});
     EXPECT_EQ(Boxes(), (std::vector<QString>{"Tristan", "37", "04", "S", "12", "18", "W"}));
     EXPECT_FALSE(editor->Adding());
     // The new place is the zone's only one: Next and Previous stay on it.
     dialogs.shown.clear();
-    Click(editor->cmdMove[2]);
-    Click(editor->cmdMove[3]);
+    Click(editor->nextButton);
+    Click(editor->previousButton);
     EXPECT_EQ(Shown(), QStringLiteral("Tristan"));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(PlacesEditorTest, EveryMoveFromAddingAsksEvenWithNothingTyped) {
     Open(kIndia);
-    Click(editor->cmdAdd);
+    Click(editor->addButton);
     dialogs.messageAnswers = {MessageAnswer::No};
-    Click(editor->cmdMove[2]);
+    Click(editor->nextButton);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{kSaveChanges});
     // The move goes on from the place shown before Add.
     EXPECT_EQ(Shown(), QStringLiteral("Aurangabad"));
@@ -334,9 +342,11 @@ TEST_F(PlacesEditorTest, ASaveThatCannotBeStoredSaysWhyAndKeepsTheTyping) {
     const QString longitude =
         QStringLiteral("Error:The longitude must be 0 to 180 degrees and 0 to 59 minutes!");
     const Case cases[] = {
-        {"no name", {"", "30", "19", "N", "78", "02", "E"},
+        {"no name",
+         {"", "30", "19", "N", "78", "02", "E"},
          "Error:Please type the name of the place!"},
-        {"blanks only", {"  ", "30", "19", "N", "78", "02", "E"},
+        {"blanks only",
+         {"  ", "30", "19", "N", "78", "02", "E"},
          "Error:Please type the name of the place!"},
         {"no degrees", {"X", "", "19", "N", "78", "02", "E"}, latitude},
         {"latitude past 90", {"X", "91", "0", "N", "78", "02", "E"}, latitude},
@@ -350,13 +360,13 @@ TEST_F(PlacesEditorTest, ASaveThatCannotBeStoredSaysWhyAndKeepsTheTyping) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.messageAnswers = {MessageAnswer::No};
-        Click(editor->cmdAdd);
+        Click(editor->addButton);
         const auto& t = c.typed;
         TypePlace(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
         const std::vector<QString> typed = Boxes();
         dialogs.shown.clear();
         dialogs.messageAnswers = {MessageAnswer::Yes};
-        Click(editor->cmdMove[1]);
+        Click(editor->topButton);
         EXPECT_EQ(dialogs.MessageTexts(), (std::vector<QString>{kSaveChanges, c.message}));
         EXPECT_EQ(Boxes(), typed);
         EXPECT_TRUE(editor->Adding());
@@ -364,11 +374,11 @@ TEST_F(PlacesEditorTest, ASaveThatCannotBeStoredSaysWhyAndKeepsTheTyping) {
     }
     // The same checks guard a change of a stored place.
     dialogs.messageAnswers = {MessageAnswer::No};
-    Click(editor->cmdMove[1]);
-    Type(editor->txtLongitude[0], QStringLiteral("200"));
+    Click(editor->topButton);
+    Type(editor->longitudeEdits[0], QStringLiteral("200"));
     dialogs.shown.clear();
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdMove[2]);
+    Click(editor->nextButton);
     EXPECT_EQ(dialogs.MessageTexts(), (std::vector<QString>{kSaveChanges, longitude}));
     EXPECT_EQ(Shown(), QStringLiteral("Agra"));
     EXPECT_EQ(StoredPlaces(kIndia).front(), QStringLiteral("Agra 27N11 78E01"));
@@ -376,11 +386,11 @@ TEST_F(PlacesEditorTest, ASaveThatCannotBeStoredSaysWhyAndKeepsTheTyping) {
 
 TEST_F(PlacesEditorTest, DeleteAsksByNameAndShowsTheZonesFirstPlace) {
     Open(kIndia);
-    Click(editor->cmdMove[4]);
+    Click(editor->bottomButton);
     // Typed, not stored: the question names the place that goes.
-    Type(editor->txtCity, QStringLiteral("Bombay"));
+    Type(editor->nameEdit, QStringLiteral("Bombay"));
     dialogs.messageAnswers = {MessageAnswer::No};
-    Click(editor->cmdDelete);
+    Click(editor->deleteButton);
     EXPECT_EQ(dialogs.MessageTexts(),
               std::vector<QString>{"Are you sure to delete information about Mumbai?"});
     EXPECT_EQ(StoredPlaces(kIndia).size(), 6u);
@@ -388,36 +398,36 @@ TEST_F(PlacesEditorTest, DeleteAsksByNameAndShowsTheZonesFirstPlace) {
 
     dialogs.shown.clear();
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdDelete);
+    Click(editor->deleteButton);
     EXPECT_EQ(dialogs.MessageTexts().size(), 1u);  // no save question
-    EXPECT_EQ(StoredPlaces(kIndia), (std::vector<QString>{
-                                        "Agra 27N11 78E01", "Aurangabad 19N53 75E20",
-                                        "Aurangabad 24N45 84E22", "Bangalore 12N59 77E35",
-                                        "Delhi 28N39 77E13"}));
+    EXPECT_EQ(StoredPlaces(kIndia),
+              (std::vector<QString>{"Agra 27N11 78E01", "Aurangabad 19N53 75E20",
+                                    "Aurangabad 24N45 84E22", "Bangalore 12N59 77E35",
+                                    "Delhi 28N39 77E13"}));
     EXPECT_EQ(Shown(), QStringLiteral("Agra"));
-    Click(editor->cmdMove[4]);
+    Click(editor->bottomButton);
     EXPECT_EQ(Shown(), QStringLiteral("Delhi"));
 }
 
 TEST_F(PlacesEditorTest, DeletingTheZonesLastPlaceStartsAddingAndNothingElseFails) {
     Open(kEngland);
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdDelete);
+    Click(editor->deleteButton);
     EXPECT_TRUE(StoredPlaces(kEngland).empty());
     EXPECT_TRUE(editor->Adding());
     EXPECT_EQ(Boxes(), (std::vector<QString>{"", "", "", "N", "", "", "E"}));
     // No place to delete, move to or find: the boxes stay.
     dialogs.shown.clear();
-    Click(editor->cmdDelete);
+    Click(editor->deleteButton);
     EXPECT_TRUE(dialogs.shown.empty());
-    Type(editor->txtCity, QStringLiteral("Leeds"));
+    Type(editor->nameEdit, QStringLiteral("Leeds"));
     for (int i = 1; i <= 4; ++i) {
         dialogs.messageAnswers = {MessageAnswer::No};
-        Click(editor->cmdMove[i]);
+        Click(editor->moveButton(static_cast<RecordEditor::RecordMove>(i)));
     }
-    Type(editor->txtSearch, QStringLiteral("L"));
+    Type(editor->searchEdit, QStringLiteral("L"));
     dialogs.messageAnswers = {MessageAnswer::No};
-    Click(editor->cmdFind);
+    Click(editor->findButton);
     EXPECT_EQ(dialogs.MessageTexts().back(), QStringLiteral("Search failed!"));
     EXPECT_EQ(Shown(), QStringLiteral("Leeds"));
     EXPECT_TRUE(editor->Adding());
@@ -435,7 +445,7 @@ TEST_F(PlacesEditorTest, ARecordWithOneMinuteDigitShowsAsReadAndCountsAsChanged)
     Open(kNowhere);
     EXPECT_EQ(Boxes(), (std::vector<QString>{"Old Town", "10", "50", "N", "20", "30", "W"}));
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdMove[1]);
+    Click(editor->topButton);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{kSaveChanges});
     EXPECT_EQ(StoredPlaces(kNowhere), std::vector<QString>{"Old Town 10N50 20W30"});
 }
@@ -447,7 +457,7 @@ TEST_F(PlacesEditorTest, TheCloseBoxAsksBeforeDroppingAChange) {
     EXPECT_TRUE(dialogs.shown.empty());
 
     Open(kIndia);
-    Type(editor->txtCity, QStringLiteral("Agra Cantt"));
+    Type(editor->nameEdit, QStringLiteral("Agra Cantt"));
     dialogs.messageAnswers = {MessageAnswer::Cancel};
     EXPECT_FALSE(editor->close());
     EXPECT_TRUE(editor->isVisible());
@@ -458,7 +468,7 @@ TEST_F(PlacesEditorTest, TheCloseBoxAsksBeforeDroppingAChange) {
     // A new place with nothing typed has nothing to lose; Escape does not close.
     Open(kNowhere);
     dialogs.shown.clear();
-    QTest::keyClick(editor->txtCity, Qt::Key_Escape);
+    QTest::keyClick(editor->nameEdit, Qt::Key_Escape);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->close());
     EXPECT_TRUE(dialogs.shown.empty());
@@ -471,11 +481,10 @@ TEST_F(PlacesEditorTest, WithoutAZoneNothingIsStored) {
     ShowAndActivate(*editor);
     TypePlace("Stray", "1", "1", "N", "1", "1", "E");
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdMove[1]);
+    Click(editor->topButton);
     EXPECT_EQ(dialogs.MessageTexts(),
               (std::vector<QString>{kSaveChanges, "Error:No time zone is chosen for the place!"}));
-    EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM \"Places\"")),
-              std::vector<QString>{"9"});
+    EXPECT_EQ(Column(QStringLiteral("SELECT COUNT(*) FROM \"Places\"")), std::vector<QString>{"9"});
 }
 
 // A picture for a person to look at: OSTREL_SCREENSHOT_DIR=/tmp shell_tests.
@@ -483,8 +492,8 @@ TEST_F(PlacesEditorTest, Screenshot) {
     const QString dir = qEnvironmentVariable("OSTREL_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "OSTREL_SCREENSHOT_DIR not set";
     Open(kIndia);
-    Click(editor->cmdMove[4]);
-    Type(editor->txtSearch, QStringLiteral("De"));
+    Click(editor->bottomButton);
+    Type(editor->searchEdit, QStringLiteral("De"));
     EXPECT_TRUE(editor->grab().save(QDir(dir).filePath(QStringLiteral("ostrel-places.png"))));
 }
 

@@ -28,22 +28,22 @@ class TimeZonesTest : public EditorTest {
         return *editor;
     }
 
-    QString Shown() const { return editor->txtCity->text(); }
+    QString Shown() const { return editor->nameEdit->text(); }
     std::vector<QString> Boxes() const {
         const TimeZonesEditor& e = *editor;
-        return Texts({e.txtCity, e.txtLongitude[0], e.txtLongitude[1], e.txtLongitude[2]});
+        return Texts({e.nameEdit, e.longitudeEdits[0], e.longitudeEdits[1], e.longitudeEdits[2]});
     }
     void TypeZone(const QString& name, const QString& degrees, const QString& minutes,
                   const QString& letter) {
-        Type(editor->txtCity, name);
-        Type(editor->txtLongitude[0], degrees);
-        Type(editor->txtLongitude[1], minutes);
-        Type(editor->txtLongitude[2], letter);
+        Type(editor->nameEdit, name);
+        Type(editor->longitudeEdits[0], degrees);
+        Type(editor->longitudeEdits[1], minutes);
+        Type(editor->longitudeEdits[2], letter);
     }
     // Add, answering No should the zone on view have been changed.
     void ClickAdd() {
         dialogs.messageAnswers = {MessageAnswer::No};
-        Click(editor->cmdAdd);
+        Click(editor->addButton);
         dialogs.messageAnswers.clear();
         dialogs.shown.clear();
     }
@@ -64,18 +64,18 @@ TEST_F(TimeZonesTest, ControlsCaptionsAndTwipPositions) {
         int left, top, width, height, maxLength;
     };
     const Case cases[] = {
-        {"txtCity", e.txtCity, {}, 1575, 240, 3495, 330, 30},
-        {"txtLongitude(0)", e.txtLongitude[0], {}, 1575, 600, 495, 330, 3},
-        {"txtLongitude(1)", e.txtLongitude[1], {}, 2160, 600, 495, 330, 2},
-        {"txtLongitude(2)", e.txtLongitude[2], {}, 2760, 600, 495, 330, 1},
-        {"txtSearch", e.txtSearch, {}, 1575, 1155, 3495, 330, 15},
-        {"cmdFind", e.cmdFind, "&Find", 105, 1155, 855, 375, 0},
-        {"cmdAdd", e.cmdAdd, "&Add", 105, 1680, 750, 375, 0},
-        {"cmdMove(1)", e.cmdMove[1], "&Top", 945, 1680, 750, 375, 0},
-        {"cmdMove(3)", e.cmdMove[3], "&Previous", 1785, 1680, 750, 375, 0},
-        {"cmdMove(2)", e.cmdMove[2], "&Next", 2625, 1680, 750, 375, 0},
-        {"cmdMove(4)", e.cmdMove[4], "&Bottom", 3465, 1680, 750, 375, 0},
-        {"cmdDelete", e.cmdDelete, "&Delete", 4305, 1680, 750, 375, 0},
+        {"txtCity", e.nameEdit, {}, 1575, 240, 3495, 330, 30},
+        {"txtLongitude(0)", e.longitudeEdits[0], {}, 1575, 600, 495, 330, 3},
+        {"txtLongitude(1)", e.longitudeEdits[1], {}, 2160, 600, 495, 330, 2},
+        {"txtLongitude(2)", e.longitudeEdits[2], {}, 2760, 600, 495, 330, 1},
+        {"txtSearch", e.searchEdit, {}, 1575, 1155, 3495, 330, 15},
+        {"cmdFind", e.findButton, "&Find", 105, 1155, 855, 375, 0},
+        {"cmdAdd", e.addButton, "&Add", 105, 1680, 750, 375, 0},
+        {"cmdMove(1)", e.topButton, "&Top", 945, 1680, 750, 375, 0},
+        {"cmdMove(3)", e.previousButton, "&Previous", 1785, 1680, 750, 375, 0},
+        {"cmdMove(2)", e.nextButton, "&Next", 2625, 1680, 750, 375, 0},
+        {"cmdMove(4)", e.bottomButton, "&Bottom", 3465, 1680, 750, 375, 0},
+        {"cmdDelete", e.deleteButton, "&Delete", 4305, 1680, 750, 375, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,8 +87,8 @@ TEST_F(TimeZonesTest, ControlsCaptionsAndTwipPositions) {
             EXPECT_EQ(button->text(), c.caption);
         }
     }
-    EXPECT_EQ(e.Label1->text(), QStringLiteral("Zone/Country"));
-    EXPECT_EQ(e.Label2->text(), QStringLiteral("Longitude"));
+    EXPECT_EQ(e.nameLabel->text(), QStringLiteral("Zone/Country"));
+    EXPECT_EQ(e.longitudeLabel->text(), QStringLiteral("Longitude"));
 }
 
 TEST_F(TimeZonesTest, OpensOnTheFirstZoneByName) {
@@ -117,7 +117,7 @@ TEST_F(TimeZonesTest, MovesBrowseTheTableByNameAndStopAtTheEnds) {
         Open();
         std::vector<QString> shown;
         for (int i : c.clicks) {
-            Click(editor->cmdMove[i]);
+            Click(editor->moveButton(static_cast<RecordEditor::RecordMove>(i)));
             shown.push_back(Shown());
         }
         EXPECT_EQ(shown, c.shown);
@@ -142,8 +142,8 @@ TEST_F(TimeZonesTest, FindSeeksTheFirstNameAtOrAfterTheText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open();
-        Type(editor->txtSearch, c.search);
-        Click(editor->cmdFind);
+        Type(editor->searchEdit, c.search);
+        Click(editor->findButton);
         EXPECT_EQ(Shown(), c.shown);
         const std::vector<QString> expected =
             c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message};
@@ -168,10 +168,10 @@ TEST_F(TimeZonesTest, AddStoresTheMeridianAsDegreesLetterAndTwoDigitMinutes) {
         SCOPED_TRACE(c.name);
         ClickAdd();
         EXPECT_EQ(Boxes(), (std::vector<QString>{"", "", "", "E"}));
-        EXPECT_EQ(QApplication::focusWidget(), editor->txtCity);
+        EXPECT_EQ(QApplication::focusWidget(), editor->nameEdit);
         TypeZone(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
         dialogs.messageAnswers = {MessageAnswer::Yes};
-        Click(editor->cmdMove[2]);
+        Click(editor->nextButton);
         EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{kSaveChanges});
         const std::vector<QString> zones = StoredZones();
         EXPECT_NE(std::find(zones.begin(), zones.end(), c.stored), zones.end());
@@ -182,13 +182,13 @@ TEST_F(TimeZonesTest, AddStoresTheMeridianAsDegreesLetterAndTwoDigitMinutes) {
 
 TEST_F(TimeZonesTest, MovesAfterSavingANewZoneGoOnFromTheZoneShownBefore) {
     Open();
-    Click(editor->cmdMove[2]);  // India
+    Click(editor->nextButton);  // India
     ClickAdd();
     TypeZone("Zanzibar", "45", "0", "E");
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdMove[2]);
+    Click(editor->nextButton);
     EXPECT_EQ(Shown(), QStringLiteral("Nepal"));
-    Click(editor->cmdMove[4]);
+    Click(editor->bottomButton);
     EXPECT_EQ(Shown(), QStringLiteral("Zanzibar"));
 }
 
@@ -197,7 +197,7 @@ TEST_F(TimeZonesTest, AddingANameThatExistsShowsThatZoneAndStoresNothing) {
     const std::vector<QString> before = StoredZones();
     ClickAdd();
     TypeZone("nepal", "90", "0", "E");
-    Click(editor->cmdMove[3]);
+    Click(editor->previousButton);
     // The message, no question; the existing zone was shown and the move went on from it.
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{kExists});
     EXPECT_EQ(Shown(), QStringLiteral("India"));
@@ -208,7 +208,7 @@ TEST_F(TimeZonesTest, AddingANameThatExistsShowsThatZoneAndStoresNothing) {
     dialogs.shown.clear();
     ClickAdd();
     TypeZone("England", "1", "0", "W");
-    Click(editor->cmdFind);
+    Click(editor->findButton);
     EXPECT_EQ(dialogs.MessageTexts(),
               (std::vector<QString>{kExists, "Error:Nothing to search for!"}));
     EXPECT_EQ(Boxes(), (std::vector<QString>{"England", "0", "00", "E"}));
@@ -219,14 +219,14 @@ TEST_F(TimeZonesTest, AfterASearchWhileAddingASaveEditsTheFoundZone) {
     Open();
     ClickAdd();
     TypeZone("Kathmandu Time", "86", "15", "E");
-    Type(editor->txtSearch, QStringLiteral("Nep"));
+    Type(editor->searchEdit, QStringLiteral("Nep"));
     dialogs.messageAnswers = {MessageAnswer::No};
-    Click(editor->cmdFind);
+    Click(editor->findButton);
     EXPECT_EQ(Shown(), QStringLiteral("Nepal"));
     EXPECT_FALSE(editor->Adding());
-    Type(editor->txtLongitude[1], QStringLiteral("45"));
+    Type(editor->longitudeEdits[1], QStringLiteral("45"));
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdMove[1]);
+    Click(editor->topButton);
     EXPECT_EQ(StoredZones(), (std::vector<QString>{"England 0E00", "India 82E30", "Nepal 86E45",
                                                    "Nowhere Land 15W00"}));
 }
@@ -252,7 +252,7 @@ TEST_F(TimeZonesTest, ASaveThatCannotBeStoredSaysWhyAndKeepsTheTyping) {
         TypeZone(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
         const std::vector<QString> typed = Boxes();
         dialogs.messageAnswers = {MessageAnswer::Yes};
-        Click(editor->cmdMove[1]);
+        Click(editor->topButton);
         EXPECT_EQ(dialogs.MessageTexts(), (std::vector<QString>{kSaveChanges, c.message}));
         EXPECT_EQ(Boxes(), typed);
         EXPECT_TRUE(editor->Adding());
@@ -262,24 +262,24 @@ TEST_F(TimeZonesTest, ASaveThatCannotBeStoredSaysWhyAndKeepsTheTyping) {
 
 TEST_F(TimeZonesTest, TheStartZoneCanBeNeitherRenamedNorDeleted) {
     Open();
-    Click(editor->cmdMove[2]);
+    Click(editor->nextButton);
     ASSERT_EQ(Shown(), QStringLiteral("India"));
-    Click(editor->cmdDelete);
+    Click(editor->deleteButton);
     EXPECT_EQ(dialogs.MessageTexts(),
               std::vector<QString>{"Error:India is the start zone and can't be deleted!"});
     dialogs.shown.clear();
-    Type(editor->txtCity, QStringLiteral("Bharat"));
+    Type(editor->nameEdit, QStringLiteral("Bharat"));
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdMove[2]);
+    Click(editor->nextButton);
     EXPECT_EQ(dialogs.MessageTexts(),
               (std::vector<QString>{kSaveChanges,
                                     "Error:India is the start zone and can't be renamed!"}));
     // Its meridian may change.
-    Type(editor->txtCity, QStringLiteral("India"));
-    Type(editor->txtLongitude[1], QStringLiteral("0"));
+    Type(editor->nameEdit, QStringLiteral("India"));
+    Type(editor->longitudeEdits[1], QStringLiteral("0"));
     dialogs.shown.clear();
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdMove[2]);
+    Click(editor->nextButton);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{kSaveChanges});
     EXPECT_EQ(StoredZones()[1], QStringLiteral("India 82E00"));
 }
@@ -299,16 +299,16 @@ TEST_F(TimeZonesTest, DeleteAsksAndRemovesOnlyTheZoneItsPlacesStay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open();
-        Type(editor->txtSearch, c.shown);
-        Click(editor->cmdFind);
+        Type(editor->searchEdit, c.shown);
+        Click(editor->findButton);
         ASSERT_EQ(Shown(), c.shown);
         ASSERT_EQ(StoredPlaces(c.zone).size(), c.places);
         dialogs.messageAnswers = {MessageAnswer::No};
-        Click(editor->cmdDelete);
+        Click(editor->deleteButton);
         EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{"Are you sure to delete?"});
         EXPECT_EQ(Shown(), c.shown);
         dialogs.messageAnswers = {MessageAnswer::Yes};
-        Click(editor->cmdDelete);
+        Click(editor->deleteButton);
         const std::vector<QString> zones = StoredZones();
         EXPECT_TRUE(std::none_of(zones.begin(), zones.end(),
                                  [&](const QString& z) { return z.startsWith(c.shown); }));
@@ -328,14 +328,14 @@ TEST_F(TimeZonesTest, AZoneAddedAfterADeleteTakesNoneOfTheDeletedZonesPlaces) {
     places->SetValue(QStringLiteral("Longitude"), QStringLiteral("20W00"));
     places->Update();
     Open();
-    Type(editor->txtSearch, QStringLiteral("Nowhere"));
-    Click(editor->cmdFind);
+    Type(editor->searchEdit, QStringLiteral("Nowhere"));
+    Click(editor->findButton);
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdDelete);
+    Click(editor->deleteButton);
     ClickAdd();
     TypeZone("Fresh", "10", "0", "W");
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdMove[1]);
+    Click(editor->topButton);
     const std::vector<QString> ids = Column(
         QStringLiteral("SELECT \"Country ID\" FROM \"Countries\" WHERE \"Country\" = 'Fresh'"));
     ASSERT_EQ(ids.size(), 1u);
@@ -351,31 +351,31 @@ TEST_F(TimeZonesTest, AnEmptyTableOpensAddingAndTakesANewZone) {
     EXPECT_EQ(Boxes(), (std::vector<QString>{"", "", "", "E"}));
     for (int i = 1; i <= 4; ++i) {
         dialogs.messageAnswers = {MessageAnswer::No};
-        Click(editor->cmdMove[i]);
+        Click(editor->moveButton(static_cast<RecordEditor::RecordMove>(i)));
     }
-    Click(editor->cmdDelete);
+    Click(editor->deleteButton);
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>(4, kSaveChanges));
     TypeZone("India", "82", "30", "E");
     dialogs.messageAnswers = {MessageAnswer::Yes};
-    Click(editor->cmdMove[1]);
+    Click(editor->topButton);
     EXPECT_EQ(StoredZones(), std::vector<QString>{"India 82E30"});
     EXPECT_EQ(Shown(), QStringLiteral("India"));
 }
 
 TEST_F(TimeZonesTest, EnterMovesThroughTheBoxesAndTheCloseBoxAsks) {
     TimeZonesEditor& e = Open();
-    e.txtCity->setFocus(Qt::TabFocusReason);
-    for (QWidget* next : std::initializer_list<QWidget*>{e.txtLongitude[0], e.txtLongitude[1],
-                                                         e.txtLongitude[2], e.txtSearch}) {
+    e.nameEdit->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : std::initializer_list<QWidget*>{e.longitudeEdits[0], e.longitudeEdits[1],
+                                                         e.longitudeEdits[2], e.searchEdit}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), next);
     }
-    QTest::keyClicks(e.txtSearch, QStringLiteral("Nowhere"));
-    QTest::keyClick(e.txtSearch, Qt::Key_Return);
+    QTest::keyClicks(e.searchEdit, QStringLiteral("Nowhere"));
+    QTest::keyClick(e.searchEdit, Qt::Key_Return);
     EXPECT_EQ(Shown(), QStringLiteral("Nowhere Land"));
-    EXPECT_EQ(QApplication::focusWidget(), e.txtCity);
-    Type(e.txtLongitude[2], QStringLiteral("x"));
-    EXPECT_EQ(e.txtLongitude[2]->text(), QStringLiteral("E"));
+    EXPECT_EQ(QApplication::focusWidget(), e.nameEdit);
+    Type(e.longitudeEdits[2], QStringLiteral("x"));
+    EXPECT_EQ(e.longitudeEdits[2]->text(), QStringLiteral("E"));
 
     dialogs.messageAnswers = {MessageAnswer::No};
     EXPECT_TRUE(e.close());
@@ -388,7 +388,7 @@ TEST_F(TimeZonesTest, Screenshot) {
     const QString dir = qEnvironmentVariable("OSTREL_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "OSTREL_SCREENSHOT_DIR not set";
     Open();
-    Click(editor->cmdMove[2]);
+    Click(editor->nextButton);
     EXPECT_TRUE(editor->grab().save(QDir(dir).filePath(QStringLiteral("ostrel-time-zones.png"))));
 }
 
