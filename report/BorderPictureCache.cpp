@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "report/DrawingSurface.h"
+
 namespace ostrel {
 
 namespace {
@@ -16,6 +18,7 @@ double DotsPerInch(int dotsPerMeter) {
 void BorderPictureCache::Load(const QString& path) {
     if (path.isEmpty()) {
         picture_ = QImage();
+        metafile_.reset();
         sizeTwips_ = QSizeF();
         loadedPath_.clear();
         return;
@@ -29,13 +32,36 @@ void BorderPictureCache::Load(const QString& path) {
         return;
     }
     QImage loaded;
-    if (!loaded.load(path)) return;
-    picture_ = loaded;
-    sizeTwips_ = QSizeF(loaded.width() * 1440 / DotsPerInch(loaded.dotsPerMeterX()),
-                        loaded.height() * 1440 / DotsPerInch(loaded.dotsPerMeterY()));
+    if (loaded.load(path)) {
+        picture_ = loaded;
+        metafile_.reset();
+        sizeTwips_ = QSizeF(loaded.width() * 1440 / DotsPerInch(loaded.dotsPerMeterX()),
+                            loaded.height() * 1440 / DotsPerInch(loaded.dotsPerMeterY()));
+    } else if (std::optional<MetafilePicture> metafile = MetafilePicture::FromFile(path)) {
+        picture_ = QImage();
+        sizeTwips_ = metafile->SizeTwips();
+        metafile_ = std::move(metafile);
+    } else {
+        return;
+    }
     loadedPath_ = path;
     loadedBytes_ = bytes;
     loadedModified_ = modified;
+}
+
+void BorderPictureCache::Paint(DrawingSurface& target, double x, double y, double width,
+                               double height) const {
+    if (metafile_) {
+        target.PaintMetafile(*metafile_, x, y, width, height);
+    } else if (!picture_.isNull()) {
+        target.PaintPicture(picture_, x, y, width, height);
+    }
+}
+
+QImage BorderPictureCache::ToImage(const QSize& pixels) const {
+    if (metafile_) return metafile_->ToImage(pixels);
+    return picture_.scaled(pixels.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
 }
 
 }  // namespace ostrel
