@@ -33,8 +33,7 @@ BorderListLoad LoadBorderList(const QString& path, const QString& borderFile,
 
 bool BorderPictureExists(const QString& path) {
     if (path.isEmpty()) return false;
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    return QFileInfo(path).isFile();
 }
 
 QString WriteBorderList(const QString& path, const QStringList& paths) {

@@ -26,7 +26,7 @@ struct BorderListLoad {
 BorderListLoad LoadBorderList(const QString& path, const QString& borderFile,
                               const std::function<bool(const QString&)>& fileExists);
 
-// Whether a path names an existing file (not a folder).
+// Whether a path names an existing regular file (not a folder, a pipe or a device).
 bool BorderPictureExists(const QString& path);
 
 // Rewrites the whole file, one path a line. Returns why it failed, empty on success; on failure

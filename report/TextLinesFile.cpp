@@ -1,56 +1,46 @@
-#include "TextLinesFile.h"
+#include "report/TextLinesFile.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
+#include "report/WholeFile.h"
 
 namespace ostrel {
 
-namespace {
-QString Reason(const QString& error) {
-    return error.isEmpty() ? QStringLiteral("unknown error") : error;
-}
-}  // namespace
-
 TextLines ReadTextLines(const QString& path) {
     TextLines read;
-    QFile file(path);
-    if (!file.exists()) return read;
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.Error = Reason(file.errorString());
+    const FileBytes file = ReadWholeFile(path, kMostTextLinesFileBytes);
+    if (!file.Error.isEmpty()) {
+        read.Error = file.Error;
         return read;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        read.Error = Reason(file.errorString());
-        return read;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    read.Lines = text.split(QLatin1Char('\n'));
-    // The line end of the last line opens no further line.
-    if (read.Lines.last().isEmpty()) read.Lines.removeLast();
+    DecodedText text = DecodeText(file.Bytes);
+    read.Lines = SplitLines(text.Text);
+    read.Encoding = text.Encoding;
     return read;
 }
 
 QString WriteTextLines(const QString& path, const QStringList& lines) {
-    QByteArray bytes;
+    QString text;
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
-        bytes += "\r\n";
+        text += line;
+        text += QLatin1String("\r\n");
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Reason(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = Reason(file.errorString());
-        file.cancelWriting();
-        return error;
+    return WriteWholeFile(path, EncodeText(text, ReadTextLines(path).Encoding));
+}
+
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.append(current);
+            current.clear();
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        } else {
+            current.append(c);
+        }
     }
-    if (!file.commit()) return Reason(file.errorString());
-    return QString();
+    if (!current.isEmpty()) lines.append(current);
+    return lines;
 }
 
 QString OneLine(QString text) {

@@ -5,23 +5,32 @@
 #include <QString>
 #include <QStringList>
 
+#include "report/TextEncoding.h"
+
 namespace ostrel {
+
+// More than this is refused rather than read: such a file is not one the program wrote, and
+// writing back the part that was read would lose the rest.
+inline constexpr qint64 kMostTextLinesFileBytes = 1 << 20;
 
 struct TextLines {
     QStringList Lines;
     QString Error;  // why the file could not be read; empty when read or missing
+    TextEncoding Encoding = TextEncoding::Ansi;
 };
 
 // A missing file reads as no lines. CR LF, LF and CR all end a line; a last line without an
-// end counts. The bytes are taken as UTF-8, or as Latin-1 when they are not valid UTF-8 (a file
-// written by a Windows program in its 8-bit code page).
+// end counts. The bytes are UTF-8 when they are valid UTF-8, else code page 1252 (a file written
+// by a Windows program). Only a regular file is read.
 TextLines ReadTextLines(const QString& path);
 
-// Replaces the file with the lines, each ended by CR LF, as UTF-8 (plain ASCII stays byte for
-// byte what an 8-bit writer gives). The text goes to a temporary file in the same folder that
-// is renamed over the old one, so a failed write leaves the old file as it was. Returns why it
-// failed; empty on success.
+// Replaces the file with the lines, each ended by CR LF, in the encoding the file has now (see
+// DecodeText; a new file is ANSI when its text fits). The old file stays as it was when the
+// write fails. Returns why it failed; empty on success.
 QString WriteTextLines(const QString& path, const QStringList& lines);
+
+// CR LF, LF and CR end a line; text after the last line end is a line when it is not empty.
+QStringList SplitLines(const QString& text);
 
 // The text with its line breaks turned into spaces, so that it stays one line of a file.
 QString OneLine(QString text);

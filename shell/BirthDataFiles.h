@@ -4,7 +4,8 @@
 //
 // Text is Windows ANSI (code page 1252) whenever every value fits it, so older files and their
 // readers keep working; a file with any other character (a name in Devanagari, say) is written
-// as UTF-8 behind a byte-order mark instead of losing it. Reading honours the mark.
+// as UTF-8 behind a byte-order mark instead of losing it. Reading takes a marked file, or one
+// that is valid UTF-8, as UTF-8 and anything else as code page 1252 (report/TextEncoding.h).
 #pragma once
 
 #include <QByteArray>

@@ -2,15 +2,13 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTabBar>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "report/UserDialogs.h"
+#include "report/WholeFile.h"
 #include "shell/BirthDataFiles.h"
 #include "shell/Clock.h"
 #include "shell/EntryLineEdit.h"
@@ -83,24 +81,6 @@ void PutIntoFields(const BirthDataFileRead& read, MainWindow& w, ZonePlaceLists&
         steps[line]();
 }
 
-// Writes the bytes to a temporary file beside the target and renames it over the target, so
-// that a failed write leaves any earlier file as it was. The reason when it fails.
-std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    // The rename would replace a file the user has made read-only.
-    if (info.exists() && info.isFile() && !info.isWritable())
-        return QStringLiteral("The file is read-only.");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
-}
-
 void ShowAsCurrent(const FileMenuScope& s, const QString& path) {
     s.CurrentFile = path;
     s.Window.setWindowTitle(QDir::toNativeSeparators(path));
@@ -128,12 +108,10 @@ void openBirthFile(const FileMenuScope& s) {
                                                   QString::fromLatin1(kBirthDataFileFilter));
     if (chosen.isEmpty()) return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.read(kMostFileBytes);
-    if (file.error() != QFileDevice::NoError) return;
+    const FileBytes file = ReadWholeFile(path, kMostFileBytes);
+    if (file.Missing || !file.Error.isEmpty()) return;
 
-    const BirthDataFileRead read = ReadBirthDataFile(bytes);
+    const BirthDataFileRead read = ReadBirthDataFile(file.Bytes);
     PutIntoFields(read, s.Window, s.Lists);
     if (!read.Complete()) return;
     ShowAsCurrent(s, path);
@@ -152,10 +130,11 @@ void saveBirthFile(const FileMenuScope& s) {
         if (target.isEmpty()) return;
     }
     const QString path = QFileInfo(target).absoluteFilePath();
-    if (const std::optional<QString> reason = WriteWholeFile(path, WriteBirthDataFile(contents))) {
+    if (const QString reason = WriteWholeFile(path, WriteBirthDataFile(contents));
+        !reason.isEmpty()) {
         s.Dialogs.Message(QString::fromLatin1(kProgramTitle),
                           QStringLiteral("The file could not be saved:\n%1\n%2")
-                              .arg(QDir::toNativeSeparators(path), *reason),
+                              .arg(QDir::toNativeSeparators(path), reason),
                           MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }

@@ -1,5 +1,7 @@
 // The border list: the list file read when the print dialog loads, import, preview, removal,
 // and the chosen border as the page frame paints it.
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "FullDisk.h"
 #include "PrintDialogFixture.h"
 #include "report/BorderList.h"
 #include "report/PageFrame.h"
@@ -173,6 +176,40 @@ TEST_F(BorderListDialog, AnImportThatCannotBeWrittenIsToldAndTakenBack) {
     ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
     EXPECT_TRUE(dialogs.MessageTexts()[0].contains("BORDERS.DAT could not be written"));
     EXPECT_EQ(dialog->borderList->count(), 0);
+}
+
+TEST_F(BorderListDialog, OnAFullDiskImportAndRemovalAreToldAndTakenBack) {
+    FullDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    programDir = disk.Path();
+    const QByteArray before = (lotus + "\r\n" + temple + "\r\n").toUtf8();
+    WriteBytes(ProgramFile("BORDERS.DAT"), before);
+    ASSERT_TRUE(disk.Fill());
+    const QStringList entries = disk.Entries();
+    const QString told = ProgramFile("BORDERS.DAT") +
+                         QStringLiteral(" could not be written: No space left on device");
+    stored["Border File"] = lotus;
+    Open();
+    Import(SavePicture(pictures.filePath("sun.png"), {10, 10}, Qt::yellow));
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{told});
+    EXPECT_EQ(Listed(), (QStringList{lotus, temple}));
+
+    dialogs.shown.clear();
+    dialog->tabs->setCurrentIndex(1);
+    dialog->deleteAction->trigger();
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{told});
+    EXPECT_EQ(Listed(), (QStringList{lotus, temple}));
+    EXPECT_EQ(Chosen(), 0);
+    EXPECT_EQ(Bytes(ProgramFile("BORDERS.DAT")), before);
+    EXPECT_EQ(disk.Entries(), entries);
+}
+
+TEST_F(BorderListDialog, APipeOrDeviceInTheListIsNotListed) {
+    const QString pipe = pictures.filePath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    WriteBytes(ProgramFile("BORDERS.DAT"), (pipe + "\r\n/dev/zero\r\n" + lotus + "\r\n").toUtf8());
+    Open();
+    EXPECT_EQ(Listed(), QStringList{lotus});
 }
 
 TEST_F(BorderListDialog, RemovingTheChosenRowRewritesTheListAndPrintsNoBorder) {

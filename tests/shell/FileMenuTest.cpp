@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include "AppTestSupport.h"
+#include "FullDisk.h"
 #include "shell/BirthDataFiles.h"
 #include "shell/EntryLineEdit.h"
 
@@ -224,6 +225,28 @@ TEST_F(FileMenuTest, AFailedWriteIsReportedAndKeepsTheCurrentFileAndItsContents)
     // Nothing left behind by the attempts.
     EXPECT_EQ(QDir(TempPath(QString())).entryList({QStringLiteral("*.ORV*")}, QDir::Files),
               QStringList{QStringLiteral("good.ORV")});
+}
+
+TEST_F(FileMenuTest, SavingOnAFullDiskIsReportedAndKeepsTheFileAsItWas) {
+    FullDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    const QString path = disk.FilePath(QStringLiteral("Ravi.ORV"));
+    FillNative();
+    SaveNamed(path);
+    ASSERT_TRUE(dialogs.MessageTexts().empty());
+    const QByteArray before = Bytes(path);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(disk.Fill());
+    const QStringList entries = disk.Entries();
+
+    Window().nameEdit[0]->setText(QStringLiteral("Not written"));
+    Save();
+    EXPECT_EQ(dialogs.MessageTexts(),
+              std::vector<QString>{QStringLiteral("The file could not be saved:\n") + path +
+                                   QStringLiteral("\nNo space left on device")});
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(State().CurrentFile, path);
+    EXPECT_EQ(disk.Entries(), entries);
 }
 
 TEST_F(FileMenuTest, AFailedFirstSaveLeavesNoCurrentFile) {

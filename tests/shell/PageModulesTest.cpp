@@ -5,7 +5,9 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
+#include <functional>
 
+#include "FullDisk.h"
 #include "PrintDialogFixture.h"
 #include "report/PageModules.h"
 
@@ -297,6 +299,78 @@ TEST_F(PageModulesDialog, AFailedWriteIsToldAndChangesNothing) {
     EXPECT_TRUE(dialogs.MessageTexts()[0].contains("HOROMOD.DAT could not be written"));
     EXPECT_EQ(dialog->moduleList->count(), 0);
     EXPECT_FALSE(QDir(programDir).exists());
+}
+
+TEST_F(PageModulesDialog, OnAFullDiskEveryChangeIsToldAndBothFilesStayAsTheyWere) {
+    FullDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    programDir = disk.Path();
+    const QByteArray horoscope = "One\r\na1\r\nTwo\r\nb1\r\n";
+    const QByteArray match = "Match one\r\na1\r\n";
+    WriteBytes(ProgramFile("HOROMOD.DAT"), horoscope);
+    WriteBytes(ProgramFile("MATCHMOD.DAT"), match);
+    ASSERT_TRUE(disk.Fill());
+    const QStringList entries = disk.Entries();
+    struct Case {
+        const char* name;
+        bool matchMode;
+        std::function<void()> change;
+        QStringList names;  // the list after the failed change
+    };
+    const Case cases[] = {
+        {"saving a module", false, [&] { SaveModule(QStringLiteral("Three")); }, {"One", "Two"}},
+        {"renaming a module",
+         false,
+         [&] {
+             Choose(0);
+             dialogs.inputAnswers = {QStringLiteral("Renamed")};
+             dialog->renameAction->trigger();
+         },
+         {"One", "Two"}},
+        {"deleting a module",
+         false,
+         [&] {
+             Choose(1);
+             dialog->deleteAction->trigger();
+         },
+         {"One", "Two"}},
+        {"saving a match module", true, [&] { SaveModule(QStringLiteral("Two")); }, {"Match one"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.matchMode);
+        dialogs.shown.clear();
+        c.change();
+        const QString file = ProgramFile(c.matchMode ? "MATCHMOD.DAT" : "HOROMOD.DAT");
+        ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+        EXPECT_EQ(dialogs.MessageTexts()[0],
+                  file + QStringLiteral(" could not be written: No space left on device"));
+        EXPECT_EQ(ModuleNames(), c.names);
+        EXPECT_EQ(Bytes(ProgramFile("HOROMOD.DAT")), horoscope);
+        EXPECT_EQ(Bytes(ProgramFile("MATCHMOD.DAT")), match);
+        EXPECT_EQ(disk.Entries(), entries);
+    }
+}
+
+TEST_F(PageModulesDialog, AnAnsiFileSurvivesARenameByteForByte) {
+    QFile fixture(QStringLiteral(OSTREL_SOURCE_DIR "/tests/shell/fixtures/ansi/HOROMOD.DAT"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray ansi = fixture.readAll();
+    WriteBytes(ProgramFile("HOROMOD.DAT"), ansi);
+    Open();
+    // 0x96 is the en dash of code page 1252, not a control character.
+    EXPECT_EQ(ModuleNames(), (QStringList{QString::fromUtf8("Café – basics"),
+                                          QString::fromUtf8("Kundlî – charts")}));
+    Choose(1);
+    dialogs.inputAnswers = {QString::fromUtf8("Kundlî – all charts")};
+    dialog->renameAction->trigger();
+    QByteArray renamed = ansi;
+    renamed.replace("\x96 charts", "\x96 all charts");
+    EXPECT_EQ(Bytes(ProgramFile("HOROMOD.DAT")), renamed);
+    dialogs.inputAnswers = {QString::fromUtf8("Kundlî – charts")};
+    dialog->renameAction->trigger();
+    EXPECT_EQ(Bytes(ProgramFile("HOROMOD.DAT")), ansi);
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
 }
 
 TEST_F(PageModulesDialog, AnUnreadableFileIsToldAndNeverOverwritten) {

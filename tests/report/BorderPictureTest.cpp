@@ -1,0 +1,60 @@
+// Border pictures are read only from regular files, so that a pipe or a device named as the
+// border cannot stall a print run.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <chrono>
+#include <future>
+
+#include "report/BorderList.h"
+#include "report/BorderPictureCache.h"
+
+namespace ostrel {
+namespace {
+
+TEST(BorderPicture, APipeOrDeviceIsNoPictureAndDoesNotStall) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("border.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString png = dir.filePath(QStringLiteral("lotus.png"));
+    QImage lotus(30, 20, QImage::Format_RGB32);
+    lotus.fill(Qt::red);
+    ASSERT_TRUE(lotus.save(png, "PNG"));
+
+    EXPECT_FALSE(BorderPictureExists(fifo));
+    EXPECT_FALSE(BorderPictureExists(QStringLiteral("/dev/zero")));
+    BorderPictureCache cache;
+    cache.Load(png);
+    auto loading = std::async(std::launch::async, [&cache, &fifo] { cache.Load(fifo); });
+    if (loading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "still loading the pipe after 5 s";
+        // A writer that closes at once ends the reader's wait.
+        QFile writer(fifo);
+        if (writer.open(QIODevice::WriteOnly)) writer.close();
+    }
+    loading.wait();
+    // The picture loaded before stays.
+    EXPECT_EQ(cache.Picture().size(), QSize(30, 20));
+}
+
+TEST(BorderPicture, FormatIsFoundFromTheContentsWhateverTheName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage lotus(30, 20, QImage::Format_RGB32);
+    lotus.fill(Qt::red);
+    for (const char* name : {"lotus.PNG", "lotus.jpg", "lotus"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QLatin1String(name));
+        ASSERT_TRUE(lotus.save(path, "PNG"));
+        BorderPictureCache cache;
+        cache.Load(path);
+        EXPECT_EQ(cache.Picture().size(), QSize(30, 20));
+    }
+}
+
+}  // namespace
+}  // namespace ostrel
