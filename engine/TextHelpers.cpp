@@ -1,9 +1,11 @@
 #include "engine/TextHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace ostrel {
 
@@ -14,6 +16,13 @@ double RoundHalfEven(double v) {
     if (diff > 0.5) return lower + 1;
     if (diff < 0.5) return lower;
     return std::fmod(lower, 2) == 0 ? lower : lower + 1;
+}
+
+int16_t RoundHalfEvenInt16(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lo = std::numeric_limits<int16_t>::min();
+    constexpr double hi = std::numeric_limits<int16_t>::max();
+    return static_cast<int16_t>(std::clamp(RoundHalfEven(v), lo, hi));
 }
 
 std::string NumberText(double value) {

@@ -1,6 +1,7 @@
 // Padding, degree and time texts, angle-text parsing, rounding.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@ namespace ostrel {
 
 // Nearest whole number, halves to even.
 double RoundHalfEven(double v);
+// RoundHalfEven held to the 16-bit range; NaN gives 0.
+int16_t RoundHalfEvenInt16(double v);
 
 // A number in its plain shortest form ("7", "1.5", "-3").
 std::string NumberText(double value);

@@ -2,7 +2,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <string>
+
+#include "engine/TextHelpers.h"
 
 namespace ostrel {
 
@@ -58,6 +61,13 @@ double LeadingNumber(QStringView text) {
     double value = 0;
     std::from_chars(first, number.data() + number.size(), value);
     return value;
+}
+
+std::optional<double> WholeNumber(QStringView text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return RoundHalfEven(value);
 }
 
 }  // namespace ostrel

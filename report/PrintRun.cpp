@@ -4,20 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/TextHelpers.h"
+#include "report/LeadingNumber.h"
 
 namespace ostrel {
-
-namespace {
-
-std::optional<double> WholeNumber(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return RoundHalfEven(value);
-}
-
-}  // namespace
 
 QStringList RowPages(const QString& code) {
     if (code == QLatin1String("A"))

@@ -37,9 +37,6 @@ constexpr int kBarThickness = 255;
 // The horizontal bar pages by the viewport width less this much, so a strip stays in view.
 constexpr int kHorizontalPageOverlap = 500;
 
-int16_t ToInt16(double v) {
-    return static_cast<int16_t>(std::clamp(RoundHalfEven(v), -32768.0, 32767.0));
-}
 
 // At least 1: a window smaller than its controls would give a step that stops the bar.
 int Step(double twips) {
@@ -197,7 +194,7 @@ void PreviewWindow::showPage() {
 
 void PreviewWindow::showYear() {
     if (yearCombo->currentIndex() < 0) return;
-    context_.Run.VarshphalYear = ToInt16(LeadingNumber(yearCombo->currentText()));
+    context_.Run.VarshphalYear = RoundHalfEvenInt16(LeadingNumber(yearCombo->currentText()));
     showPage();
 }
 

@@ -66,12 +66,8 @@ void KeepMarginInRange(QLineEdit& box, double marginTw) {
 }
 
 // Twips rounded halves to even; a typed value beyond the 16-bit range is held at its end.
-double Int16Twips(double inches) {
-    const double twips = inches * kTwipsPerInch;
-    if (std::isnan(twips)) return 0;
-    constexpr double lo = std::numeric_limits<int16_t>::min();
-    constexpr double hi = std::numeric_limits<int16_t>::max();
-    return std::clamp(RoundHalfEven(twips), lo, hi);
+int16_t Int16Twips(double inches) {
+    return RoundHalfEvenInt16(inches * kTwipsPerInch);
 }
 
 // A push button whose caption wraps onto as many lines as the button's height allows.

@@ -28,17 +28,6 @@ void Read(const QSettings& store, const char* key, QString& value) {
     if (store.contains(name)) value = store.value(name).toString();
 }
 
-// Rounded, halves to even, and held to the range of the integer type: a stored value that
-// does not fit must not stop the program from starting.
-template <typename Int>
-Int RoundedInRange(double value) {
-    constexpr double lo = std::numeric_limits<Int>::min();
-    constexpr double hi = std::numeric_limits<Int>::max();
-    if (std::isnan(value)) return 0;
-    const double r = RoundHalfEven(value);
-    return static_cast<Int>(r < lo ? lo : r > hi ? hi : r);
-}
-
 // A stored list index; one that does not name an entry selects the first.
 int ListIndex(const QString& text, int count) {
     const double r = RoundHalfEven(LeadingNumber(text));
@@ -83,11 +72,12 @@ void SaveSettings(const SettingsLocation& location, const SettingValues& values)
 
 StartSettings ConvertSettings(const ProgramSettings& settings, int ayanamsaCount, int chartingCount,
                               int languageCount) {
+    // A stored value that does not fit is held to the range: it must not stop the start.
     StartSettings s;
-    s.LeftMarginTw = RoundedInRange<int16_t>(LeadingNumber(settings.LeftMargin) * 1440);
-    s.TopMarginTw = RoundedInRange<int16_t>(LeadingNumber(settings.TopMargin) * 1440);
+    s.LeftMarginTw = RoundHalfEvenInt16(LeadingNumber(settings.LeftMargin) * 1440);
+    s.TopMarginTw = RoundHalfEvenInt16(LeadingNumber(settings.TopMargin) * 1440);
     s.FooterTop = LeadingNumber(settings.FooterTopMargin);
-    s.PaperTypeIndex = RoundedInRange<int16_t>(LeadingNumber(settings.PaperType));
+    s.PaperTypeIndex = RoundHalfEvenInt16(LeadingNumber(settings.PaperType));
     s.AyanamsaIndex = ListIndex(settings.Ayanamsa, ayanamsaCount);
     s.ChartingIndex = ListIndex(settings.Charting, chartingCount);
     s.LanguageIndex = ListIndex(settings.Language, languageCount);

@@ -41,17 +41,13 @@ int16_t Int16(double value) {
     return static_cast<int16_t>(RoundHalfEven(value));
 }
 
-// A field's text read as a whole number, as it stands: blanks around it are allowed, anything
-// else that is not a number is not; fractions round halves to even.
-std::optional<int16_t> WholeNumber(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    const double rounded = RoundHalfEven(value);
-    if (rounded < std::numeric_limits<int16_t>::min() ||
-        rounded > std::numeric_limits<int16_t>::max())
+// A field's whole number within the 16-bit range.
+std::optional<int16_t> WholeNumber16(const QString& text) {
+    const std::optional<double> rounded = WholeNumber(text);
+    if (!rounded || *rounded < std::numeric_limits<int16_t>::min() ||
+        *rounded > std::numeric_limits<int16_t>::max())
         return std::nullopt;
-    return static_cast<int16_t>(rounded);
+    return static_cast<int16_t>(*rounded);
 }
 
 bool SeekById(TableRecordset& table, const QString& id) {
@@ -129,12 +125,12 @@ bool ReportRequest::Run(int index) {
             texts[p] = {*date, *time};
             if (!seekRecords(p)) return false;
         }
-        const std::optional<int16_t> firstYear = WholeNumber(w.varshphalFirstYearEdit->text());
+        const std::optional<int16_t> firstYear = WholeNumber16(w.varshphalFirstYearEdit->text());
         if (!firstYear) {
             tell(QStringLiteral("Please enter the Varshphal year again"));
             return false;
         }
-        const std::optional<int16_t> yearCount = WholeNumber(w.varshphalYearsEdit->text());
+        const std::optional<int16_t> yearCount = WholeNumber16(w.varshphalYearsEdit->text());
         if (!yearCount) {
             tell(QStringLiteral("Please enter the number of Varshphal years again"));
             return false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "engine/TextHelpers.h"
@@ -15,6 +17,17 @@ TEST(TextHelpers, RoundHalfEven) {
     const Case cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0}, {-1.5, -2},
                           {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7},    {-7.6, -8}};
     for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+}
+
+TEST(TextHelpers, RoundHalfEvenInt16HoldsTheValueToTheRange) {
+    struct Case {
+        double value;
+        int16_t expected;
+    };
+    const Case cases[] = {{2.5, 2},          {-3.5, -4},         {32767.4, 32767},
+                          {32768, 32767},    {1e300, 32767},     {-40000, -32768},
+                          {-1e300, -32768},  {std::nan(""), 0}};
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEvenInt16(c.value), c.expected) << c.value;
 }
 
 TEST(TextHelpers, NumberTextIsPlainAndShortest) {

@@ -35,5 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"SecondPoint", "1.2.3", 1.2}),
     [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
+TEST(WholeNumber, ReadsAWholeFieldAsANumberRoundedHalvesToEven) {
+    EXPECT_EQ(WholeNumber(u" 2024 "), 2024.0);
+    EXPECT_EQ(WholeNumber(u"2.5"), 2.0);
+    EXPECT_EQ(WholeNumber(u"3.5"), 4.0);
+    EXPECT_EQ(WholeNumber(u"-1.5"), -2.0);
+    for (const char16_t* text : {u"", u"abc", u"2024abc", u"1e999", u"nan", u"inf"})
+        EXPECT_FALSE(WholeNumber(text).has_value()) << QString::fromUtf16(text).toStdString();
+}
+
 }  // namespace
 }  // namespace ostrel
