@@ -33,11 +33,13 @@ struct StoredKeyForm {
 const std::vector<StoredKeyForm>& TextsKeyForms();
 
 // The Hindi month of a date: the month whose start (MonthsTable.StartDate, "yyyy-MM-dd") is the
-// latest not after :date ("yyyy-MM-dd").
+// latest not after :date ("yyyy-MM-dd"); no row for a date before the table's first start or
+// after its last, the span the table covers.
 inline constexpr char kHindiMonthSql[] =
     R"(SELECT "Months".* FROM "Months" INNER JOIN "MonthsTable")"
     R"( ON "Months"."HindiMonthID" = "MonthsTable"."HindiMonthID")"
     R"( WHERE "MonthsTable"."StartDate" <= :date)"
+    R"( AND :date <= (SELECT MAX("StartDate") FROM "MonthsTable"))"
     R"( ORDER BY "MonthsTable"."StartDate" DESC LIMIT 1)";
 
 // The planet-wise text of a point (:planet) in a house (:house).

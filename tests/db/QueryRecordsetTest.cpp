@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "db/DbFixture.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/DbFixture.h"
 #include "db/PlacesDatabase.h"
 #include "db/QueryRecordset.h"
 #include "db/TextsDatabase.h"
@@ -56,7 +56,12 @@ TEST_F(QueryRecordsetTest, TextQueriesSelectTheirRows) {
          "English",
          "Vaishakh"},
         {"month started before", kHindiMonthSql, {{":date", "1991-03-15"}}, "English", "Vaishakh"},
-        {"next year's first month", kHindiMonthSql, {{":date", "1991-12-31"}}, "Hindi", "चैत्र"},
+        {"next year's first month, the last start",
+         kHindiMonthSql,
+         {{":date", "1991-03-16"}},
+         "Hindi",
+         "चैत्र"},
+        {"after the last start", kHindiMonthSql, {{":date", "1991-03-17"}}, "English", ""},
         {"before the first start", kHindiMonthSql, {{":date", "1990-03-26"}}, "English", ""},
         {"planet in a house",
          kPlanetwisePredictionSql,

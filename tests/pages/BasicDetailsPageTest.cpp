@@ -135,6 +135,14 @@ void AddKeyNamedTexts(TextsFixture& texts) {
     }
 }
 
+void AddMonthStart(Database& db, int id, const char* date) {
+    TableRecordset starts = db.OpenRecordset(kMonthStartsTable);
+    starts.AddNew();
+    starts.SetValue("HindiMonthID", id);
+    starts.SetValue("StartDate", date);
+    starts.Update();
+}
+
 // Two months: the first starting 1940-12-15 and 2000-12-20, the second 1975-08-01.
 void AddMonths(Database& db) {
     TableRecordset months = db.OpenRecordset(kMonthsTable);
@@ -146,13 +154,9 @@ void AddMonths(Database& db) {
         months.SetValue("English", english);
         months.Update();
     }
-    TableRecordset starts = db.OpenRecordset(kMonthStartsTable);
     for (const auto& [id, date] :
          {std::pair{1, "1940-12-15"}, std::pair{2, "1975-08-01"}, std::pair{1, "2000-12-20"}}) {
-        starts.AddNew();
-        starts.SetValue("HindiMonthID", id);
-        starts.SetValue("StartDate", date);
-        starts.Update();
+        AddMonthStart(db, id, date);
     }
 }
 
@@ -413,23 +417,27 @@ TEST(BasicDetailsPage, LabelsAndValuesOfTheSampleBirth) {
     EXPECT_TRUE(scratch.Texts().empty());
 }
 
-TEST(BasicDetailsPage, HindiMonthOnlyInsideItsYearsAndOnlyWhereAMonthHasBegun) {
+// The month table of the fixture starts on 1940-12-15 and ends with the start of 2000-12-20.
+TEST(BasicDetailsPage, HindiMonthOnlyFromTheTablesFirstToItsLastStart) {
     const struct {
         const char* name;
         int16_t day, month;
         int32_t year;
-        const char* expected;  // the end of the date row, after the weekday
+        const char* expected;              // the end of the date row, after the weekday
+        const char* laterStart = nullptr;  // a start added to the table first
     } cases[] = {
-        {"first day of the window", 1, 1, 1941, "(_WED) Paush"},
-        {"last day of the window", 31, 12, 2000, "(_SUN) Paush"},
-        {"day before the window", 31, 12, 1940, "(_TUE) "},
-        {"day after the window", 1, 1, 2001, "(_MON) "},
+        {"the table's first start", 15, 12, 1940, "(_SUN) Paush"},
+        {"the table's last start", 20, 12, 2000, "(_WED) Paush"},
+        {"the day before the first start", 14, 12, 1940, "(_SAT) "},
+        {"the day after the last start", 21, 12, 2000, "(_THU) "},
         {"latest start not after the date", 31, 7, 1975, "(_THU) Paush"},
         {"a month starting on the date", 1, 8, 1975, "(_FRI) Shravan"},
+        {"a table reaching further serves a 2010 birth", 15, 6, 2010, "(_TUE) Paush", "2159-12-25"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DetailsRun run;
+        if (c.laterStart) AddMonthStart(run.texts.Db(), 2, c.laterStart);
         run.birth.BirthDay = c.day;
         run.birth.BirthMonth = c.month;
         run.birth.BirthYear = c.year;

@@ -2,8 +2,9 @@
 """Compute the Hindi (purnimanta) months and write the texts database's month tables.
 
 Writes Months.txt (the month names) and MonthsTable.txt (the first day of each
-month, 1940 to 2001) in the builder's table-file format, after checking the
-computed calendar, run on to 2024, against known festival dates. See README.md.
+month, 1800 to 2159, the years the Saturn ingress table covers) in the builder's
+table-file format, after checking the computed calendar against known festival
+dates. See README.md.
 """
 
 import argparse
@@ -22,12 +23,13 @@ import names  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "data", "texts"))
 
-# Written rows: the month in progress on FIRST_DAY and every month starting up to LAST_DAY.
-FIRST_DAY = datetime.date(1940, 1, 1)
-LAST_DAY = datetime.date(2001, 12, 31)
-# Computed span: a margin before, and on past the festival checks.
-COMPUTE_FROM = datetime.date(1939, 9, 1)
-COMPUTE_TO = datetime.date(2025, 3, 1)
+# Written rows: every month computed that starts up to LAST_DAY, and the next start, which
+# ends the last of them; the program reads the table from its first to its last start.
+LAST_DAY = datetime.date(2159, 12, 31)
+# Computed span: the ephemeris files cover 1800-2400 (1800-01-01 0h itself lies just outside),
+# and a margin after LAST_DAY so that its last months are known with their adhik neighbours.
+COMPUTE_FROM = datetime.date(1800, 1, 2)
+COMPUTE_TO = datetime.date(2160, 6, 1)
 
 # Cases close enough to call for a word in the summary.
 NEAR_SIGN_DEGREES = 0.1  # Sun this near a sign boundary at a new moon (about 2.4 hours)
@@ -50,8 +52,8 @@ def lookup(rows):
 
 
 def written(rows):
-    first = max(i for i, (_, d) in enumerate(rows) if d <= FIRST_DAY)
-    return [r for r in rows[first:] if r[1] <= LAST_DAY]
+    last = min(i for i, (_, d) in enumerate(rows) if d > LAST_DAY)
+    return rows[:last + 1]
 
 
 def write_months(path, ids):
@@ -67,7 +69,8 @@ def write_months(path, ids):
 
 def write_starts(path, rows):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("# The first day of each Hindi month (purnimanta, North India), 1940-2001: the day\n"
+        f.write(f"# The first day of each Hindi month (purnimanta, North India), {rows[0][1].year}-"
+                f"{rows[-1][1].year}: the day\n"
                 "# of the first Delhi sunrise after the full moon (after the new moon for an adhik\n"
                 "# month and the nija month's resumption). Sun sidereal, Lahiri; dates in IST.\n"
                 "# Made by tools/months/generate.py; do not edit by hand.\n")
@@ -114,7 +117,7 @@ def main():
     write_months(os.path.join(args.out, "Months.txt"), ids)
     write_starts(os.path.join(args.out, "MonthsTable.txt"), out)
 
-    shown = [s for s in starts if FIRST_DAY <= s.date <= LAST_DAY]
+    shown = [s for s in starts if s.date <= out[-1][1]]
     print(f"{len(ids)} month names, {len(out)} month starts {out[0][1]} .. {out[-1][1]}")
     print(f"{checks.count()} festival checks passed ({starts[0].date} .. {starts[-1].date} computed)")
     for s in shown:
