@@ -338,10 +338,7 @@ void OstrelApp::EditTimeZones() {
         dialogs_.Message(QString::fromLatin1(kProgramTitle), QString::fromStdString(error.what()));
         return;
     }
-    for (int p = 0; p < 2; ++p) {
-        lists_->SetBoundZone(p, zones[p]);
-        lists_->SetBoundPlace(p, places[p]);
-    }
+    for (int p = 0; p < 2; ++p) lists_->Rechoose(p, zones[p], places[p]);
 }
 
 }  // namespace ostrel

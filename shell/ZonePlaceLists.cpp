@@ -229,8 +229,21 @@ void ZonePlaceLists::EditPlaces(int person) {
         return;
     }
     if (!ShowPlacesEditor) return;
+    const QString zone = BoundZone(person);
+    const QString place = BoundPlace(person);
     ShowPlacesEditor(person);
-    ZoneChanged(person);
+    Rechoose(person, zone, place);
+}
+
+void ZonePlaceLists::Rechoose(int person, const QString& zoneId, const QString& placeId) {
+    SetBoundZone(person, zoneId);
+    QComboBox* box = window_.placeCombo[person];
+    if (RowOfId(box, placeId) >= 0) SetBoundPlace(person, placeId);
+    // The boxes must show the place a request computes for: a name or coordinates of a place
+    // no longer chosen would mislead.
+    if (BoundPlace(person).isEmpty()) box->setEditText(QString());
+    window_.latLongEdit[person]->clear();
+    PlaceChosen(person);
 }
 
 }  // namespace ostrel

@@ -53,8 +53,14 @@ class ZonePlaceLists : public QObject {
     // leaves the text as it was.
     void PlaceChosen(int person);
 
+    // After an editor changed the tables: chooses the zone of that id again (its text as stored
+    // now), reloads its places and chooses the place of that id while it still exists, else the
+    // zone's first place, and shows the coordinates of the place chosen (none: empty).
+    void Rechoose(int person, const QString& zoneId, const QString& placeId);
+
     // The "*" button: positions the shared "Countries" recordset on the chosen zone, opens the
-    // places editor and then reloads the zone's places. Without an editor it does nothing more.
+    // places editor and then chooses the same zone and place again (Rechoose). Without an editor
+    // it does nothing more.
     void EditPlaces(int person);
     std::function<void(int person)> ShowPlacesEditor;
 

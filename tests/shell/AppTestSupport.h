@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
@@ -13,17 +15,17 @@
 #include <memory>
 #include <optional>
 
-#include "db/DbFixture.h"
 #include "ScriptedDialogs.h"
-#include "shell/PrintDialog.h"
-#include "shell/PreviewWindow.h"
-#include "shell/OstrelApp.h"
-#include "shell/ZonePlaceLists.h"
 #include "db/Database.h"
+#include "db/DbFixture.h"
 #include "db/PlacesDatabase.h"
 #include "db/TextsDatabase.h"
 #include "shell/MainWindow.h"
+#include "shell/OstrelApp.h"
+#include "shell/PreviewWindow.h"
+#include "shell/PrintDialog.h"
 #include "shell/SplashScreen.h"
+#include "shell/ZonePlaceLists.h"
 
 namespace ostrel {
 
@@ -128,6 +130,15 @@ class AppTest : public DbFixture {
     MainWindow& Window() { return app->Window(); }
     ZonePlaceLists& Lists() { return app->Lists(); }
     ProgramState& State() { return app->State(); }
+
+    // Picks a row from the box's own drop-down list with the keyboard.
+    static void PickFromList(QComboBox* box, int row) {
+        box->setFocus(Qt::TabFocusReason);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        view->setCurrentIndex(box->model()->index(row, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    }
 
     void ClickPreview() { QTest::mouseClick(Window().outputButtons[0], Qt::LeftButton); }
     void ClickPrint() { QTest::mouseClick(Window().outputButtons[1], Qt::LeftButton); }

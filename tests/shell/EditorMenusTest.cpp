@@ -13,7 +13,7 @@ namespace ostrel {
 namespace {
 
 class EditorMenusTest : public AppTest {
-  protected:
+  public:
     void SetUp() override {
         AppTest::SetUp();
         BuildFixtureDatabases();
@@ -35,6 +35,49 @@ class EditorMenusTest : public AppTest {
         QStringList items;
         for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
         return items;
+    }
+
+    void AnswerYes() { dialogs.messageAnswers = {MessageAnswer::Yes}; }
+
+    // An editor's box or button by its object name, as the user meets them.
+    static void Fill(QWidget& editor, const char* box, const QString& text) {
+        auto* field = editor.findChild<QLineEdit*>(QLatin1String(box));
+        ASSERT_NE(field, nullptr) << box;
+        field->setText(text);
+    }
+    static void Press(QWidget& editor, const char* button) {
+        auto* b = editor.findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+    }
+    void Find(QWidget& editor, const QString& text) {
+        Fill(editor, "txtSearch", text);
+        Press(editor, "cmdFind");
+    }
+
+    // A preview request; the place and coordinates it computed for, in the boxes' form.
+    QString PreviewPlace() {
+        dialogs.shown.clear();
+        const int before = previewsShown;
+        ClickPreview();
+        if (previewsShown == before) {
+            const std::vector<QString> told = dialogs.MessageTexts();
+            return QStringLiteral("(no chart: %1)").arg(told.empty() ? QString() : told.front());
+        }
+        const BirthData& b = State().Birth;
+        auto angle = [](int deg, const std::string& dir, int min) {
+            return QStringLiteral("%1%2%3")
+                .arg(deg)
+                .arg(QString::fromStdString(dir))
+                .arg(min, 2, 10, QLatin1Char('0'));
+        };
+        return QString::fromStdString(b.BirthPlaceName) + QLatin1Char(' ') +
+               angle(b.LatitudeDeg, b.LatitudeDir, b.LatitudeMin) + QLatin1Char(' ') +
+               angle(b.LongitudeDeg, b.LongitudeDir, b.LongitudeMin);
+    }
+    QString BoxesPlace(int person = 0) {
+        return Window().placeCombo[person]->currentText() + QLatin1Char(' ') +
+               Window().latLongEdit[person]->text();
     }
 
     int placesEditors = 0;
@@ -64,8 +107,8 @@ TEST_F(EditorMenusTest, TheStarButtonEditsThePersonsZoneAndThePlacesAreReloadedA
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<QString>{"Save Changes?"});
     // Table order: the new place last.
     EXPECT_EQ(Items(w.placeCombo[0]), (QStringList{"Kathmandu", "Pokhara", "Biratnagar"}));
-    // The zone's first place, whatever was chosen before.
-    EXPECT_EQ(w.placeCombo[0]->currentText(), QStringLiteral("Kathmandu"));
+    // The place chosen before, still there.
+    EXPECT_EQ(w.placeCombo[0]->currentText(), QStringLiteral("Pokhara"));
     // The girl's list is the girl's own.
     EXPECT_EQ(w.placeCombo[1]->currentText(), QStringLiteral("Delhi"));
 }
@@ -111,6 +154,89 @@ TEST_F(EditorMenusTest, TheTimeZonesMenuOpensTheEditorAndKeepsEachPersonsChoice)
     };
     QTest::mouseClick(w.newPlaceButton[0], Qt::LeftButton);
     EXPECT_EQ(placesEditors, 1);
+}
+
+// One way of closing the places editor and the place the boxes show afterwards.
+struct PlacesEditorClose {
+    const char* name;
+    std::function<void(EditorMenusTest&, PlacesEditor&)> edit;
+    const char* expected;  // place box and coordinates box
+};
+
+void PrintTo(const PlacesEditorClose& c, std::ostream* os) { *os << c.name; }
+
+class PlacesEditorCloseTest : public EditorMenusTest,
+                              public ::testing::WithParamInterface<PlacesEditorClose> {};
+
+// Whatever the editor did, the place box, its coordinates and the chart computed afterwards name
+// the same place: the one chosen before while it exists.
+TEST_P(PlacesEditorCloseTest, TheBoxesShowThePlaceTheRequestComputesFor) {
+    MainWindow& w = Window();
+    PickFromList(w.placeCombo[0], w.placeCombo[0]->findText(QStringLiteral("Mumbai")));
+    ASSERT_EQ(BoxesPlace(), QStringLiteral("Mumbai 18N58 72E50"));
+    onPlacesEditor = [this](PlacesEditor& editor) { GetParam().edit(*this, editor); };
+    QTest::mouseClick(w.newPlaceButton[0], Qt::LeftButton);
+    ASSERT_EQ(placesEditors, 1);
+    EXPECT_EQ(BoxesPlace(), QString::fromLatin1(GetParam().expected));
+    EXPECT_EQ(PreviewPlace(), QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorMenusTest, PlacesEditorCloseTest,
+    ::testing::Values(PlacesEditorClose{"ClosedUnchanged", [](EditorMenusTest&, PlacesEditor&) {},
+                                        "Mumbai 18N58 72E50"},
+                      PlacesEditorClose{"AnotherPlaceAdded",
+                                        [](EditorMenusTest& t, PlacesEditor& e) {
+                                            t.Press(e, "cmdAdd");
+                                            t.Fill(e, "txtCity", QStringLiteral("Porbandar"));
+                                            t.Fill(e, "txtLatitude_0", QStringLiteral("21"));
+                                            t.Fill(e, "txtLatitude_1", QStringLiteral("38"));
+                                            t.Fill(e, "txtLongitude_0", QStringLiteral("69"));
+                                            t.Fill(e, "txtLongitude_1", QStringLiteral("36"));
+                                            t.AnswerYes();
+                                            t.Press(e, "cmdMove_1");
+                                        },
+                                        "Mumbai 18N58 72E50"},
+                      PlacesEditorClose{"ChosenPlaceRenamedAndMoved",
+                                        [](EditorMenusTest& t, PlacesEditor& e) {
+                                            t.Find(e, QStringLiteral("Mumbai"));
+                                            t.Fill(e, "txtCity", QStringLiteral("Bombay"));
+                                            t.Fill(e, "txtLatitude_0", QStringLiteral("19"));
+                                            t.AnswerYes();
+                                            t.Press(e, "cmdMove_1");
+                                        },
+                                        "Bombay 19N58 72E50"},
+                      PlacesEditorClose{"ChosenPlaceDeleted",
+                                        [](EditorMenusTest& t, PlacesEditor& e) {
+                                            t.Find(e, QStringLiteral("Mumbai"));
+                                            t.AnswerYes();
+                                            t.Press(e, "cmdDelete");
+                                        },
+                                        "Delhi 28N39 77E13"}),
+    [](const ::testing::TestParamInfo<PlacesEditorClose>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(EditorMenusTest, AfterTheTimeZonesEditorTheBoxesShowThePlaceTheRequestComputesFor) {
+    MainWindow& w = Window();
+    PickFromList(w.zoneCombo[0], w.zoneCombo[0]->findText(QStringLiteral("Nepal [86E15]")));
+    PickFromList(w.placeCombo[0], w.placeCombo[0]->findText(QStringLiteral("Pokhara")));
+    ASSERT_EQ(BoxesPlace(), QStringLiteral("Pokhara 28N13 83E59"));
+    // Closed unchanged: the same place.
+    w.timeZonesAct->trigger();
+    EXPECT_EQ(BoxesPlace(), QStringLiteral("Pokhara 28N13 83E59"));
+    EXPECT_EQ(PreviewPlace(), QStringLiteral("Pokhara 28N13 83E59"));
+    // The chosen zone deleted: no place is shown and none is computed.
+    onZoneEditor = [this](TimeZonesEditor& editor) {
+        Find(editor, QStringLiteral("Nepal"));
+        dialogs.messageAnswers = {MessageAnswer::Yes};
+        Press(editor, "cmdDelete");
+    };
+    w.timeZonesAct->trigger();
+    EXPECT_EQ(w.zoneCombo[0]->currentText(), QString());
+    EXPECT_EQ(BoxesPlace(), QStringLiteral(" "));
+    EXPECT_EQ(PreviewPlace(),
+              QStringLiteral("(no chart: Please select the Time Zone again for Male)"));
 }
 
 }  // namespace

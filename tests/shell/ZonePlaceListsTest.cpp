@@ -31,15 +31,6 @@ class ListsTest : public AppTest {
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
     }
-
-    // Picks a row from the box's own drop-down list with the keyboard.
-    void PickFromList(QComboBox* box, int row) {
-        box->setFocus(Qt::TabFocusReason);
-        box->showPopup();
-        QAbstractItemView* view = box->view();
-        view->setCurrentIndex(box->model()->index(row, 0));
-        QTest::keyClick(view, Qt::Key_Return);
-    }
 };
 
 TEST_F(ListsTest, TheZoneListShowsCountryAndMeridianAndBindsTheId) {
@@ -172,7 +163,8 @@ TEST_F(ListsTest, TheStarButtonPositionsTheZoneAndReloadsAfterTheEditor) {
     QTest::mouseClick(Window().newPlaceButton[0], Qt::LeftButton);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(app->CountriesRs().Index(), QStringLiteral("PrimaryKey"));
-    EXPECT_EQ(Window().placeCombo[0]->currentText(), QStringLiteral("Kathmandu"));
+    // The place chosen before, still there.
+    EXPECT_EQ(Window().placeCombo[0]->currentText(), QStringLiteral("Pokhara"));
 }
 
 TEST_F(ListsTest, EnterInTheListsMovesOnAsTabWould) {
