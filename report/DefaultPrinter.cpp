@@ -1,8 +1,11 @@
 #include "DefaultPrinter.h"
 
+#include <QDir>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include "report/PrinterSurface.h"
+#include "report/ReportContext.h"
 
 namespace ostrel {
 
@@ -10,15 +13,17 @@ namespace {
 
 // Holds the printer so that it is built before, and outlives, the surface that paints on it.
 struct OwnedPrinter {
-    explicit OwnedPrinter(const QPrinterInfo& info) : printer(info, QPrinter::HighResolution) {}
-    QPrinter printer;
+    explicit OwnedPrinter(std::unique_ptr<QPrinter> p) : printer(std::move(p)) {}
+    std::unique_ptr<QPrinter> printer;
 };
 
 class OwnedPrinterSurface : private OwnedPrinter, public PrinterSurface {
   public:
-    explicit OwnedPrinterSurface(const QPrinterInfo& info)
-        : OwnedPrinter(info), PrinterSurface(printer) {}
+    explicit OwnedPrinterSurface(std::unique_ptr<QPrinter> p)
+        : OwnedPrinter(std::move(p)), PrinterSurface(*printer) {}
 };
+
+constexpr char kUnnamedDocument[] = "Ostrel";
 
 }  // namespace
 
@@ -37,10 +42,46 @@ QPrinterInfo ChosenPrinterInfo(const QString& chosen) {
     return DefaultPrinterInfo();
 }
 
-std::unique_ptr<DrawingSurface> OpenDefaultPrinter(const QString& chosen) {
-    const QPrinterInfo info = ChosenPrinterInfo(chosen);
-    if (info.isNull()) return nullptr;
-    return std::make_unique<OwnedPrinterSurface>(info);
+QString PrintDocumentName(const ReportContext& context) {
+    const QString first = context.NativeName.trimmed();
+    const QString second = context.SecondName.trimmed();
+    QString name = first;
+    if (context.MatchMode && !second.isEmpty())
+        name = first.isEmpty() ? second : first + QStringLiteral(" / ") + second;
+    return name.isEmpty() ? QString::fromLatin1(kUnnamedDocument) : name;
+}
+
+QString ProposedPdfPath(const QString& documentName) {
+    // Separators and the characters other systems refuse in a name become dashes.
+    QString file;
+    for (const QChar c : documentName.trimmed()) {
+        const bool refused =
+            c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c);
+        file += refused ? QChar(u'-') : c;
+    }
+    while (file.startsWith(QLatin1Char('.'))) file.remove(0, 1);
+    if (file.trimmed().isEmpty()) file = QString::fromLatin1(kUnnamedDocument);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    return QDir(folder).filePath(file + QStringLiteral(".pdf"));
+}
+
+std::unique_ptr<QPrinter> NewJobPrinter(const QPrinterInfo& info, const QString& documentName) {
+    std::unique_ptr<QPrinter> printer =
+        info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                      : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (info.isNull()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(ProposedPdfPath(documentName));
+    }
+    printer->setDocName(documentName);
+    return printer;
+}
+
+std::unique_ptr<DrawingSurface> OpenDefaultPrinter(const QString& chosen,
+                                                   const QString& documentName) {
+    return std::make_unique<OwnedPrinterSurface>(
+        NewJobPrinter(ChosenPrinterInfo(chosen), documentName));
 }
 
 }  // namespace ostrel

@@ -53,9 +53,13 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
         env_.PrinterPageHeightTwips = [this] { return PrinterPageHeight(chosenPrinter_); };
     if (!env_.ShowPreview) env_.ShowPreview = [](PreviewWindow& preview) { preview.ShowModal(); };
     if (!env_.OpenPrinter)
-        env_.OpenPrinter = [this] { return OpenDefaultRunPrinter(chosenPrinter_); };
+        env_.OpenPrinter = [this](const QString& job) {
+            return OpenDefaultRunPrinter(chosenPrinter_, job);
+        };
     if (!env_.OpenPagePrinter)
-        env_.OpenPagePrinter = [this] { return OpenDefaultPrinter(chosenPrinter_); };
+        env_.OpenPagePrinter = [this](const QString& job) {
+            return OpenPagePrinter(chosenPrinter_, job);
+        };
     if (!env_.ShowPrintDialog)
         env_.ShowPrintDialog = [](PrintDialog& dialog) { dialog.ShowModal(); };
     if (!env_.ShowBox) env_.ShowBox = [](QDialog& box) { box.exec(); };

@@ -39,15 +39,16 @@ struct AppEnvironment {
     SettingsLocation Settings;
     Clock Today;
     // The default printer's page height in twips; nothing when no printer is installed. Unset:
-    // asks the system's default printer.
+    // asks the system's default printer, else the PDF printer a machine without one prints to.
     std::function<std::optional<double>()> PrinterPageHeightTwips;
     // Shows the filled preview; unset: modally over the main window.
     std::function<void(PreviewWindow&)> ShowPreview;
     // The printer of a print run; unset: the printer of Print Setup (else the default one) with
-    // the system's printer dialog.
+    // the system's printer dialog; with no printer installed, a PDF file.
     RunPrinterOpener OpenPrinter;
-    // The printer of the preview's "&Print this Page"; unset: as OpenPrinter, without a dialog.
-    PrinterOpener OpenPagePrinter;
+    // The printer of the preview's "&Print this Page"; unset: as OpenPrinter, the dialog shown only
+    // to choose a PDF file.
+    RunPrinterOpener OpenPagePrinter;
     // Shows the filled print dialog; unset: modally over the main window.
     std::function<void(PrintDialog&)> ShowPrintDialog;
     // Shows a small box (owner details, about) over the main window; unset: modally.

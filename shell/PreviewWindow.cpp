@@ -66,14 +66,15 @@ class PreviewPicture : public QWidget {
 
 PreviewWindow::PreviewWindow(ReportContext& context, const PageRenderers& renderers,
                              const PageCodes& pageCodes, UserDialogs& dialogs, QWidget* parent,
-                             PrinterOpener openPrinter)
+                             RunPrinterOpener openPrinter)
     : QDialog(parent),
       context_(context),
       renderers_(renderers),
       pageCodes_(pageCodes),
       dialogs_(dialogs),
-      openPrinter_(openPrinter ? std::move(openPrinter)
-                               : PrinterOpener([] { return OpenDefaultPrinter(); })),
+      openPrinter_(openPrinter ? std::move(openPrinter) : RunPrinterOpener([](const QString& job) {
+          return OpenPagePrinter(QString(), job);
+      })),
       dpi_(logicalDpiY()),
       pictureDpi_(static_cast<int>(std::lround(dpi_ * devicePixelRatioF()))),
       surface_(pictureDpi_) {
@@ -201,17 +202,20 @@ void PreviewWindow::showYear() {
 void PreviewWindow::printPage() {
     const QString code = ChosenCode();
     if (code.isEmpty()) return;
-    std::unique_ptr<DrawingSurface> printer = openPrinter_();
+    std::unique_ptr<RunPrinter> printer = openPrinter_(PrintDocumentName(context_));
     if (!printer) {
         dialogs_.Message(QString::fromLatin1(kProgramTitle),
                          QStringLiteral("No printer is installed, so the page cannot be printed."),
                          MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
+    // Only a PDF file is asked for; a user who cancels that gets nothing.
+    if (!printer->Setup(QStringLiteral("Page Setup"), this)) return;
     // ToPrinter stays 0 as the preview left it: no new sheet and no page label.
+    DrawingSurface& surface = printer->Surface();
     Guarded([&] {
-        PrintReportPage(*printer, code, true, context_, renderers_);
-        printer->EndDoc();
+        PrintReportPage(surface, code, true, context_, renderers_);
+        surface.EndDoc();
     });
 }
 

@@ -34,7 +34,7 @@ class PreviewWindow : public QDialog, public PageList {
     // all four must outlive the window. Messages go through dialogs.
     PreviewWindow(ReportContext& context, const PageRenderers& renderers,
                   const PageCodes& pageCodes, UserDialogs& dialogs, QWidget* parent = nullptr,
-                  PrinterOpener openPrinter = nullptr);
+                  RunPrinterOpener openPrinter = nullptr);
     ~PreviewWindow() override;
 
     // The page list. Making a row current draws its page.
@@ -100,7 +100,7 @@ class PreviewWindow : public QDialog, public PageList {
     const PageRenderers& renderers_;
     const PageCodes& pageCodes_;
     UserDialogs& dialogs_;
-    PrinterOpener openPrinter_;
+    RunPrinterOpener openPrinter_;
     double dpi_;      // logical dots per inch of the layout
     int pictureDpi_;  // pixels per inch of the page picture (the screen's own pixels)
     PreviewSurface surface_;

@@ -34,6 +34,7 @@
 
 #include "engine/TextHelpers.h"
 #include "report/BorderList.h"
+#include "report/DefaultPrinter.h"
 #include "report/LeadingNumber.h"
 #include "report/PageDispatcher.h"
 #include "report/PageModules.h"
@@ -419,8 +420,9 @@ void PrintDialog::printPages() {
     g.TopMarginTw = Int16Twips(LeadingNumber(topMarginEdit->text()));
 
     const QString title = QString::fromLatin1(kProgramTitle);
+    const QString job = PrintDocumentName(c);
     std::unique_ptr<RunPrinter> printer =
-        s_.OpenPrinter ? s_.OpenPrinter() : OpenDefaultRunPrinter();
+        s_.OpenPrinter ? s_.OpenPrinter(job) : OpenDefaultRunPrinter(QString(), job);
     if (!printer) {
         s_.Dialogs.Message(
             title, QStringLiteral("No printer is installed, so the report cannot be printed."),

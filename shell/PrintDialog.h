@@ -47,7 +47,7 @@ struct PrintDialogScope {
     // the annual-chart row.
     std::function<QString()> FirstYearText;
     std::function<QString()> YearsText;
-    RunPrinterOpener OpenPrinter;  // unset: the default printer
+    RunPrinterOpener OpenPrinter;  // unset: OpenDefaultRunPrinter
     // The program folder, which holds the page module files and the border list; empty: none,
     // so both lists stay empty and nothing can be saved.
     QString ProgramDir;

@@ -37,13 +37,13 @@ struct RequestScope {
     std::function<std::optional<double>()> PrinterPageHeightTwips;
     // Shows the filled preview modally over the main window and returns when it closes.
     std::function<void(PreviewWindow&)> ShowPreview;
-    // The printer of a print run; unset: the default printer.
+    // The printer of a print run; unset: OpenDefaultRunPrinter.
     RunPrinterOpener OpenPrinter;
     // Shows the filled print dialog modally over the main window and returns when it closes.
     std::function<void(PrintDialog&)> ShowPrintDialog;
     QString ProgramDir;  // where the print dialog keeps its page modules and border list
-    // The printer of the preview's "&Print this Page"; unset: the default printer.
-    PrinterOpener OpenPagePrinter;
+    // The printer of the preview's "&Print this Page"; unset: OpenPagePrinter.
+    RunPrinterOpener OpenPagePrinter;
 };
 
 class ReportRequest {

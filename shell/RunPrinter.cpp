@@ -4,36 +4,38 @@
 #include <QPrinter>
 
 #include "report/DefaultPrinter.h"
-#include "report/PrinterSurface.h"
 
 namespace ostrel {
 
-namespace {
+bool ShowSystemPrinterDialog(QPrinter& printer, const QString& title, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
+}
 
-class DialogPrinter : public RunPrinter {
-  public:
-    explicit DialogPrinter(const QPrinterInfo& info)
-        : printer_(info, QPrinter::HighResolution), surface_(printer_) {}
+JobPrinter::JobPrinter(const QPrinterInfo& info, const QString& documentName, Ask ask,
+                       PrinterDialog dialog)
+    : printer_(NewJobPrinter(info, documentName)),
+      surface_(*printer_),
+      ask_(ask),
+      dialog_(std::move(dialog)) {}
 
-    bool Setup(const QString& title, QWidget* parent) override {
-        QPrintDialog dialog(&printer_, parent);
-        dialog.setWindowTitle(title);
-        return dialog.exec() == QDialog::Accepted;
-    }
+JobPrinter::~JobPrinter() = default;
 
-    DrawingSurface& Surface() override { return surface_; }
+bool JobPrinter::Setup(const QString& title, QWidget* parent) {
+    if (ask_ == Ask::ForPdfFile && printer_->outputFormat() != QPrinter::PdfFormat) return true;
+    return dialog_(*printer_, title, parent);
+}
 
-  private:
-    QPrinter printer_;  // declared first: the surface paints on it
-    PrinterSurface surface_;
-};
+std::unique_ptr<RunPrinter> OpenDefaultRunPrinter(const QString& chosen,
+                                                  const QString& documentName) {
+    return std::make_unique<JobPrinter>(ChosenPrinterInfo(chosen), documentName,
+                                        JobPrinter::Ask::Always);
+}
 
-}  // namespace
-
-std::unique_ptr<RunPrinter> OpenDefaultRunPrinter(const QString& chosen) {
-    const QPrinterInfo info = ChosenPrinterInfo(chosen);
-    if (info.isNull()) return nullptr;
-    return std::make_unique<DialogPrinter>(info);
+std::unique_ptr<RunPrinter> OpenPagePrinter(const QString& chosen, const QString& documentName) {
+    return std::make_unique<JobPrinter>(ChosenPrinterInfo(chosen), documentName,
+                                        JobPrinter::Ask::ForPdfFile);
 }
 
 }  // namespace ostrel

@@ -1,13 +1,16 @@
-// The printer a print run goes to: the printer dialog shown on it, then the surface the pages
-// are drawn on. Tests hand in a recorder or a PDF file instead.
+// The printer a print run or a single page goes to: the printer dialog shown on it, then the
+// surface the pages are drawn on. Tests hand in a recorder or a PDF file instead.
 #pragma once
 
+#include <QPrinterInfo>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "report/DrawingSurface.h"
+#include "report/PrinterSurface.h"
 
+class QPrinter;
 class QWidget;
 
 namespace ostrel {
@@ -22,14 +25,44 @@ class RunPrinter {
     virtual DrawingSurface& Surface() = 0;
 };
 
-// nullptr when there is no printer to print on.
-using RunPrinterOpener = std::function<std::unique_ptr<RunPrinter>()>;
+// Opens the printer of a job named documentName (PrintDocumentName); nullptr when there is no
+// printer to print on.
+using RunPrinterOpener = std::function<std::unique_ptr<RunPrinter>(const QString& documentName)>;
 
-// Opens the printer a single page ("&Print this Page") prints on; nullptr when there is none.
-using PrinterOpener = std::function<std::unique_ptr<DrawingSurface>()>;
+// Shows a printer dialog on printer; false when the user cancels it.
+using PrinterDialog = std::function<bool(QPrinter& printer, const QString& title, QWidget* parent)>;
 
-// The chosen printer, else the default printer (the first installed one when none is the
-// default), with the system's printer dialog; nullptr when no printer is installed.
-std::unique_ptr<RunPrinter> OpenDefaultRunPrinter(const QString& chosen = QString());
+// The system's printer dialog, modal.
+bool ShowSystemPrinterDialog(QPrinter& printer, const QString& title, QWidget* parent);
+
+// A job on a system printer or, with a null info, on the PDF file NewJobPrinter proposes.
+class JobPrinter : public RunPrinter {
+  public:
+    // When the printer dialog is shown: a print run shows it always; a single page shows it only
+    // to choose the PDF file, printing straight to a system printer.
+    enum class Ask { Always, ForPdfFile };
+
+    JobPrinter(const QPrinterInfo& info, const QString& documentName, Ask ask,
+               PrinterDialog dialog = ShowSystemPrinterDialog);
+    ~JobPrinter() override;
+
+    bool Setup(const QString& title, QWidget* parent) override;
+    DrawingSurface& Surface() override { return surface_; }
+    QPrinter& Printer() { return *printer_; }
+
+  private:
+    std::unique_ptr<QPrinter> printer_;  // declared first: the surface paints on it
+    PrinterSurface surface_;
+    Ask ask_;
+    PrinterDialog dialog_;
+};
+
+// A print run's printer: the chosen printer, else the default printer (the first installed one
+// when none is the default), else a PDF file; the dialog is always shown.
+std::unique_ptr<RunPrinter> OpenDefaultRunPrinter(const QString& chosen,
+                                                  const QString& documentName);
+
+// The printer of "&Print this Page": the same printers, the dialog shown only for a PDF file.
+std::unique_ptr<RunPrinter> OpenPagePrinter(const QString& chosen, const QString& documentName);
 
 }  // namespace ostrel

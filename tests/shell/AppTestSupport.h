@@ -108,8 +108,9 @@ class AppTest : public DbFixture {
             ++printDialogsShown;
             if (onPrintDialog) onPrintDialog(dialog);
         };
-        env.OpenPrinter = [this]() -> std::unique_ptr<RunPrinter> {
-            return openPrinter ? openPrinter() : nullptr;
+        env.OpenPrinter = [this](const QString& job) -> std::unique_ptr<RunPrinter> {
+            jobNames << job;
+            return openPrinter ? openPrinter(job) : nullptr;
         };
         // The splash box is looked at, never shown.
         env.ShowSplash = [this](SplashScreen& splash) {
@@ -154,6 +155,7 @@ class AppTest : public DbFixture {
     std::function<void(PrintDialog&)> onPrintDialog;
     // The printer a print run opens; unset: none is installed.
     RunPrinterOpener openPrinter;
+    QStringList jobNames;  // the document name of every print run opened
     int splashesShown = 0;
     std::function<void(SplashScreen&)> onSplash;
     // Last changes to the environment before the program is built.

@@ -30,7 +30,7 @@ class MatchPrintRoadTest : public AppTest {
 
 TEST_F(MatchPrintRoadTest, PrintsEveryPageOnItsOwnLabelledSheet) {
     RecordingSurface recorder;
-    openPrinter = [&] { return std::make_unique<RecordingRunPrinter>(recorder); };
+    openPrinter = [&](const QString&) { return std::make_unique<RecordingRunPrinter>(recorder); };
     ClickPrint();
     ASSERT_EQ(printDialogsShown, 1);
     EXPECT_EQ(recorder.EndDocs(), 1);
@@ -60,8 +60,12 @@ TEST_F(MatchPrintRoadTest, PrintsEveryPageOnItsOwnLabelledSheet) {
 
 TEST_F(MatchPrintRoadTest, WritesOnePdfPagePerListedPage) {
     const QString pdf = TempPath(QStringLiteral("match.pdf"));
-    openPrinter = [&] { return std::make_unique<PdfRunPrinter>(pdf); };
+    openPrinter = [&](const QString&) { return std::make_unique<PdfRunPrinter>(pdf); };
+    Window().nameEdit[0]->setText(QStringLiteral("Ravi Kumar"));
+    Window().nameEdit[1]->setText(QStringLiteral("Asha Verma"));
     ClickPrint();
+    // The boy's name, then the girl's.
+    EXPECT_EQ(jobNames, QStringList{"Ravi Kumar / Asha Verma"});
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(PdfPageCount(file.readAll()), 5);

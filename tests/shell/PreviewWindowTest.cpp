@@ -77,6 +77,24 @@ class FakePrinter : public PreviewSurface {
     std::vector<std::string>& log_;
 };
 
+// The printer of "&Print this Page": the fake printer, its dialog answered as scripted.
+class FakeRunPrinter : public RunPrinter {
+  public:
+    FakeRunPrinter(std::vector<std::string>& log, bool& accepted, int& dialogs)
+        : surface_(log), accepted_(accepted), dialogs_(dialogs) {}
+    bool Setup(const QString&, QWidget*) override {
+        ++dialogs_;
+        return accepted_;
+    }
+    DrawingSurface& Surface() override { return surface_; }
+    FakePrinter& Printer() { return surface_; }
+
+  private:
+    FakePrinter surface_;
+    bool& accepted_;
+    int& dialogs_;
+};
+
 struct Row {
     const char* title;
     const char* code;
@@ -116,14 +134,16 @@ class PreviewWindowTest : public testing::Test {
 
     void Open(bool matchMode = false) {
         f.context.MatchMode = matchMode;
-        window = std::make_unique<PreviewWindow>(f.context, renderers, codes, dialogs, nullptr,
-                                                 [this]() -> std::unique_ptr<DrawingSurface> {
-                                                     ++printerLookups;
-                                                     if (!printerInstalled) return nullptr;
-                                                     auto p = std::make_unique<FakePrinter>(log);
-                                                     printer = p.get();
-                                                     return p;
-                                                 });
+        window = std::make_unique<PreviewWindow>(
+            f.context, renderers, codes, dialogs, nullptr,
+            [this](const QString& job) -> std::unique_ptr<RunPrinter> {
+                ++printerLookups;
+                jobNames << job;
+                if (!printerInstalled) return nullptr;
+                auto p = std::make_unique<FakeRunPrinter>(log, setupAccepted, setupsShown);
+                printer = &p->Printer();
+                return p;
+            });
         window->Clear();
         for (const Row& row : kRows) AddPageRow(*window, codes, row.title, row.code);
         window->ClearYears();
@@ -156,6 +176,9 @@ class PreviewWindowTest : public testing::Test {
     std::vector<std::string> log;
     bool printerInstalled = false;
     int printerLookups = 0;
+    QStringList jobNames;
+    bool setupAccepted = true;
+    int setupsShown = 0;
     FakePrinter* printer = nullptr;
     std::unique_ptr<PreviewWindow> window;
 };
@@ -310,6 +333,22 @@ TEST_F(PreviewWindowTest, PrintThisPagePrintsTheRowOnViewAndEndsTheDocument) {
     EXPECT_EQ(log, (std::vector<std::string>{"varshphal", "end doc"}));
     EXPECT_EQ(f.run.ToPrinter, 0);
     EXPECT_EQ(f.geometry.OutputScale, 1.0);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PreviewWindowTest, ThePageJobIsNamedAfterTheNativeAndACancelledDialogPrintsNothing) {
+    printerInstalled = true;
+    f.context.NativeName = QStringLiteral("Asha Verma");
+    f.context.SecondName = QStringLiteral("Ravi Kumar");
+    Open(true);
+    window->MakeRowCurrent(0);
+    setupAccepted = false;
+    log.clear();
+    window->printPage();
+    EXPECT_EQ(jobNames, QStringList{"Asha Verma / Ravi Kumar"});
+    EXPECT_EQ(setupsShown, 1);
+    EXPECT_EQ(calls.size(), 1u);  // only the preview's own drawing
+    EXPECT_TRUE(log.empty());     // no page and no end of a document
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -64,7 +64,7 @@ class PrintDialogFixture : public testing::Test {
         dialog = std::make_unique<PrintDialog>(PrintDialogScope{
             f.context, renderers, codes, dialogs, std::move(settings),
             [] { return QStringLiteral("2024"); }, [] { return QStringLiteral("1"); },
-            [this]() -> std::unique_ptr<RunPrinter> {
+            [this](const QString&) -> std::unique_ptr<RunPrinter> {
                 recorder = std::make_unique<RecordingSurface>();
                 return std::make_unique<RecordingRunPrinter>(*recorder);
             },

@@ -112,7 +112,8 @@ class PrintDialogTest : public testing::Test {
         dialog = std::make_unique<PrintDialog>(
             PrintDialogScope{f.context, renderers, codes, dialogs, std::move(settings),
                              [this] { return firstYear; }, [this] { return years; },
-                             [this]() -> std::unique_ptr<RunPrinter> {
+                             [this](const QString& job) -> std::unique_ptr<RunPrinter> {
+                                 jobNames << job;
                                  if (!printerInstalled) return nullptr;
                                  recorder = std::make_unique<RecordingSurface>();
                                  return std::make_unique<Printer>(*this, *recorder);
@@ -167,6 +168,7 @@ class PrintDialogTest : public testing::Test {
     QString years = QStringLiteral("2");
     bool printerInstalled = true;
     bool setupAccepted = true;
+    QStringList jobNames;  // the document name of every printer opened
     QStringList setupTitles;
     std::unique_ptr<RecordingSurface> recorder;
     std::vector<Drawn> drawn;
@@ -187,6 +189,26 @@ TEST_F(PrintDialogTest, GroupRowsExpandAndTheAnnualPagesRepeatForEachYear) {
     EXPECT_EQ(recorder->EndDocs(), 1);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PrintDialogTest, TheJobIsNamedAfterTheNativeOrTheCouple) {
+    struct Case {
+        const char* name;
+        bool match;
+        const char* expected;
+    };
+    const Case cases[] = {{"horoscope", false, "Asha Verma"},
+                          {"match making", true, "Asha Verma / Ravi Kumar"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.context.MatchMode = c.match;
+        f.context.NativeName = QStringLiteral("Asha Verma");
+        f.context.SecondName = QStringLiteral("Ravi Kumar");
+        jobNames.clear();
+        Open();
+        dialog->printPages();
+        EXPECT_EQ(jobNames, QStringList{QString::fromLatin1(c.expected)});
+    }
 }
 
 TEST_F(PrintDialogTest, EveryPageButTheFirstStartsASheetAndIsLabelled) {
@@ -570,10 +592,10 @@ TEST_F(PrintDialogTest, PrintsToAPdfFileOnA4Sheets) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("report.pdf");
     PrintSettingsStore settings;
-    dialog = std::make_unique<PrintDialog>(
-        PrintDialogScope{f.context, renderers, codes, dialogs, settings,
-                         [this] { return firstYear; }, [this] { return years; },
-                         [path] { return std::make_unique<PdfRunPrinter>(path); }, QString()});
+    dialog = std::make_unique<PrintDialog>(PrintDialogScope{
+        f.context, renderers, codes, dialogs, settings, [this] { return firstYear; },
+        [this] { return years; },
+        [path](const QString&) { return std::make_unique<PdfRunPrinter>(path); }, QString()});
     for (const Row& row : kRows) AddPageRow(*dialog, codes, row.title, row.code);
     for (int row = 0; row < kRowCount; ++row) dialog->MarkRowSelected(row);
     dialog->SetRowSelected(6, false);

@@ -7,12 +7,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 #include "AppTestSupport.h"
 #include "shell/EntryLineEdit.h"
 #include "shell/PdfRunPrinter.h"
 #include "shell/RecordingRunPrinter.h"
+#include "shell/RunPrinter.h"
 
 namespace ostrel {
 namespace {
@@ -85,7 +89,7 @@ TEST_F(PrintRoadTest, OpensTheDialogWithEveryRowTickedAndTheSettingsLoaded) {
 TEST_F(PrintRoadTest, PrintsTheSampleChartToARecorderAndToAPdfFile) {
     Start();
     RecordingSurface recorder;
-    openPrinter = [&] { return std::make_unique<RecordingRunPrinter>(recorder); };
+    openPrinter = [&](const QString&) { return std::make_unique<RecordingRunPrinter>(recorder); };
     onPrintDialog = [](PrintDialog& dialog) {
         dialog.topMarginEdit->setText(QStringLiteral("0.9"));
         dialog.printPages();
@@ -104,7 +108,7 @@ TEST_F(PrintRoadTest, PrintsTheSampleChartToARecorderAndToAPdfFile) {
     EXPECT_EQ(recorder.NewPages(), labels - 1);
 
     const QString pdf = TempPath(QStringLiteral("report.pdf"));
-    openPrinter = [&] { return std::make_unique<PdfRunPrinter>(pdf); };
+    openPrinter = [&](const QString&) { return std::make_unique<PdfRunPrinter>(pdf); };
     ClickPrint();
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -115,6 +119,96 @@ TEST_F(PrintRoadTest, PrintsTheSampleChartToARecorderAndToAPdfFile) {
         const QString kept = QDir(dir).filePath(QStringLiteral("ostrel-print.pdf"));
         QFile::remove(kept);
         EXPECT_TRUE(QFile::copy(pdf, kept));
+    }
+}
+
+// What a poppler tool prints for the file; empty when it could not run.
+QString Poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfInfoField(const QString& info, const QString& field) {
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        if (line.startsWith(field + QLatin1Char(':'))) return line.mid(field.size() + 1).trimmed();
+    }
+    return QString();
+}
+
+// A machine without a system printer: the request takes the PDF printer's page, and the run's
+// printer dialog opens on the PDF file proposed for the native; the test accepts it, writing
+// to its own folder.
+TEST_F(PrintRoadTest, WithoutASystemPrinterTheWholeListGoesToOnePdfNamedAfterTheNative) {
+    QStandardPaths::setTestModeEnabled(true);
+    editEnvironment = [](AppEnvironment& env) { env.PrinterPageHeightTwips = nullptr; };
+    Start();
+    struct Case {
+        const char* name;
+        int language;         // the language list's row: 0 Hindi, 1 English
+        const char* caption;  // a caption of page 1 in the language, as pdftotext gives it
+        const char* absent;   // what page 1 in the other language says there
+    };
+    const Case cases[] = {{"English", 1, "Date of Birth", "\u0928\u093e\u092e"},
+                          {"Hindi", 0, "\u0928\u093e\u092e", "Date of Birth"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window().languageCombo->setCurrentIndex(c.language);
+        const QString native = Window().nameEdit[0]->text();
+        ASSERT_FALSE(native.isEmpty());
+
+        RecordingSurface recorder;
+        openPrinter = [&](const QString&) {
+            return std::make_unique<RecordingRunPrinter>(recorder);
+        };
+        onPrintDialog = [](PrintDialog& dialog) { dialog.printPages(); };
+        ClickPrint();
+        const int pages = recorder.NewPages() + 1;
+        ASSERT_GE(pages, 10);
+
+        const QString pdf = TempPath(QStringLiteral("whole-list.pdf"));
+        QFile::remove(pdf);
+        struct Asked {
+            int times = 0;
+            bool pdfFormat = false;
+            QString file;
+            QString docName;
+        } asked;
+        openPrinter = [&](const QString& job) {
+            return std::make_unique<JobPrinter>(QPrinterInfo(), job, JobPrinter::Ask::Always,
+                                                [&](QPrinter& printer, const QString&, QWidget*) {
+                                                    ++asked.times;
+                                                    asked.pdfFormat = printer.outputFormat() ==
+                                                                      QPrinter::PdfFormat;
+                                                    asked.file = printer.outputFileName();
+                                                    asked.docName = printer.docName();
+                                                    printer.setOutputFileName(pdf);
+                                                    return true;
+                                                });
+        };
+        ClickPrint();
+        EXPECT_EQ(asked.times, 1);
+        EXPECT_TRUE(asked.pdfFormat);
+        EXPECT_EQ(asked.docName, native);
+        EXPECT_EQ(asked.file,
+                  QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                      .filePath(native + QStringLiteral(".pdf")));
+        EXPECT_TRUE(dialogs.MessageTexts().empty());
+
+        const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_FALSE(info.isEmpty()) << "pdfinfo could not read the file";
+        EXPECT_EQ(PdfInfoField(info, QStringLiteral("Pages")).toInt(), pages);
+        EXPECT_EQ(PdfInfoField(info, QStringLiteral("Title")), native);
+        const QString first =
+            Poppler(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                     QStringLiteral("1"), pdf, QStringLiteral("-")});
+        // Devanagari comes out of a PDF imperfectly; the Latin texts of the page do not.
+        EXPECT_TRUE(first.contains(native)) << first.toStdString();
+        EXPECT_TRUE(first.contains(QStringLiteral("(Page:1)"))) << first.toStdString();
+        EXPECT_TRUE(first.contains(QString::fromUtf8(c.caption))) << first.toStdString();
+        EXPECT_FALSE(first.contains(QString::fromUtf8(c.absent))) << first.toStdString();
     }
 }
 
