@@ -12,6 +12,9 @@ namespace ostrel {
 namespace {
 
 const QString kDriver = QStringLiteral("QSQLITE");
+// A file locked by another program is waited for this long (milliseconds) before an
+// operation fails.
+const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
 
 QString UniqueConnectionName() {
     return QStringLiteral("ostrel-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -76,10 +79,11 @@ Database::Database(const QString& path, const DatabaseSchema& schema)
     }
     connection_ = QSqlDatabase::addDatabase(kDriver, connectionName_);
     connection_.setDatabaseName(path);
+    connection_.setConnectOptions(kBusyTimeout);
     if (!connection_.open()) {
-        const QString error = connection_.lastError().text();
+        const DbError error = DbError::FromSql(path, connection_.lastError());
         Close();
-        throw DbError(QStringLiteral("cannot open %1: %2").arg(path, error));
+        throw error;
     }
     try {
         CheckSchema();
@@ -134,23 +138,31 @@ void Database::CreateFile(const QString& path, const QString& schemaScript) {
 }
 
 void Database::CheckSchema() const {
+    // A damaged, foreign or locked file fails here first, with SQLite's own reason.
+    const auto prepared = [this](QSqlQuery& query, const QString& sql) {
+        if (!query.prepare(sql)) throw DbError::FromSql(path_, query.lastError());
+    };
+    const auto run = [this](QSqlQuery& query) {
+        if (!query.exec()) throw DbError::FromSql(path_, query.lastError());
+    };
     QSqlQuery columns(connection_);
-    columns.prepare(QStringLiteral("SELECT name, pk FROM pragma_table_info(:table)"));
+    prepared(columns, QStringLiteral("SELECT name, pk FROM pragma_table_info(:table)"));
     QSqlQuery indexes(connection_);
-    indexes.prepare(QStringLiteral("SELECT name FROM pragma_index_list(:table)"));
+    prepared(indexes, QStringLiteral("SELECT name FROM pragma_index_list(:table)"));
     QSqlQuery indexColumns(connection_);
-    indexColumns.prepare(
-        QStringLiteral("SELECT name FROM pragma_index_info(:index) ORDER BY seqno"));
+    prepared(indexColumns,
+             QStringLiteral("SELECT name FROM pragma_index_info(:index) ORDER BY seqno"));
 
     for (const TableDef& table : schema_->Tables) {
         columns.bindValue(QStringLiteral(":table"), table.Name);
-        if (!columns.exec()) throw DbError(columns.lastError().text());
+        run(columns);
         QSet<QString> fileColumns;
         QString rowIdAlias;
         while (columns.next()) {
             fileColumns.insert(columns.value(0).toString());
             if (columns.value(1).toInt() == 1) rowIdAlias = columns.value(0).toString();
         }
+        CheckFetch(columns);
         if (fileColumns.isEmpty()) {
             throw DbError(QStringLiteral("%1 has no table %2").arg(path_, table.Name));
         }
@@ -167,14 +179,16 @@ void Database::CheckSchema() const {
 
         QList<QStringList> fileIndexes;
         indexes.bindValue(QStringLiteral(":table"), table.Name);
-        if (!indexes.exec()) throw DbError(indexes.lastError().text());
+        run(indexes);
         QStringList indexNames;
         while (indexes.next()) indexNames << indexes.value(0).toString();
+        CheckFetch(indexes);
         for (const QString& name : indexNames) {
             indexColumns.bindValue(QStringLiteral(":index"), name);
-            if (!indexColumns.exec()) throw DbError(indexColumns.lastError().text());
+            run(indexColumns);
             QStringList list;
             while (indexColumns.next()) list << indexColumns.value(0).toString();
+            CheckFetch(indexColumns);
             fileIndexes << list;
         }
         for (const IndexDef& index : table.Indexes) {
@@ -207,6 +221,7 @@ QueryRecordset Database::OpenRecordset(const QString& selectSql, const QVariantM
     for (auto it = params.begin(); it != params.end(); ++it) query.bindValue(it.key(), it.value());
     Execute(query);
     QueryRecordset result(query);
+    CheckFetch(query);
     query.finish();
     return result;
 }
@@ -217,9 +232,7 @@ QSqlQuery& Database::Prepared(const QString& sql) {
     if (it == statements_.end()) {
         QSqlQuery query(connection_);
         query.setForwardOnly(true);
-        if (!query.prepare(sql)) {
-            throw DbError(query.lastError().text() + QStringLiteral(" in: ") + sql);
-        }
+        if (!query.prepare(sql)) throw DbError::FromSql(path_, query.lastError());
         it = statements_.emplace(sql, std::move(query)).first;
     }
     return it->second;
@@ -227,22 +240,29 @@ QSqlQuery& Database::Prepared(const QString& sql) {
 
 void Database::Execute(QSqlQuery& query) {
     if (!query.exec()) {
-        const QString error = query.lastError().text();
+        const DbError error = DbError::FromSql(path_, query.lastError());
         query.finish();
-        throw DbError(error + QStringLiteral(" in: ") + query.lastQuery());
+        throw error;
     }
 }
 
+void Database::CheckFetch(QSqlQuery& query) const {
+    if (!query.lastError().isValid()) return;
+    const DbError error = DbError::FromSql(path_, query.lastError());
+    query.finish();
+    throw error;
+}
+
 void Database::BeginTransaction() {
-    if (!connection_.transaction()) throw DbError(connection_.lastError().text());
+    if (!connection_.transaction()) throw DbError::FromSql(path_, connection_.lastError());
 }
 
 void Database::Commit() {
-    if (!connection_.commit()) throw DbError(connection_.lastError().text());
+    if (!connection_.commit()) throw DbError::FromSql(path_, connection_.lastError());
 }
 
 void Database::Rollback() {
-    if (!connection_.rollback()) throw DbError(connection_.lastError().text());
+    if (!connection_.rollback()) throw DbError::FromSql(path_, connection_.lastError());
 }
 
 }  // namespace ostrel

@@ -53,6 +53,9 @@ class Database {
     // throw DbError on failure.
     QSqlQuery& Prepared(const QString& sql);
     void Execute(QSqlQuery& query);
+    // Throws DbError, the query finished, when its last fetch of a row failed (rather than
+    // ran out of rows).
+    void CheckFetch(QSqlQuery& query) const;
     void CheckSchema() const;
 
     QString path_;

@@ -104,6 +104,7 @@ QStringList TableRecordset::OrderColumns() const {
 
 bool TableRecordset::TakeRow(QSqlQuery& query) {
     const bool found = query.next();
+    if (!found) Db().CheckFetch(query);
     if (found) {
         rowId_ = query.value(0).toLongLong();
         row_.resize(table_->Columns.size());
@@ -339,7 +340,9 @@ void TableRecordset::Delete() {
 qint64 TableRecordset::RecordCount() const {
     QSqlQuery& query = Db().Prepared(sql::Count(*table_));
     Db().Execute(query);
-    const qint64 count = query.next() ? query.value(0).toLongLong() : 0;
+    const bool found = query.next();
+    if (!found) Db().CheckFetch(query);
+    const qint64 count = found ? query.value(0).toLongLong() : 0;
     query.finish();
     return count;
 }

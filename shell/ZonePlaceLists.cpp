@@ -225,7 +225,9 @@ void ZonePlaceLists::EditPlaces(int person) {
     try {
         countriesRs_.SetIndex(QStringLiteral("PrimaryKey"));
         countriesRs_.Seek(QStringLiteral("="), {BoundZone(person)});
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
+        // A locked or damaged file: the editor could not show or store anything.
+        dialogs_.Message(QString::fromLatin1(kProgramTitle), QString::fromStdString(error.what()));
         return;
     }
     if (!ShowPlacesEditor) return;

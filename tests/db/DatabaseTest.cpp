@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <optional>
+#include <thread>
 
-#include "db/DbFixture.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/DbFixture.h"
 #include "db/PlacesDatabase.h"
 #include "db/RecordsetSql.h"
 #include "db/TextsDatabase.h"
@@ -44,6 +50,64 @@ TEST_F(DatabaseTest, MissingFileIsAnErrorAndIsNotCreated) {
     const QString path = TempPath("Ostrel-Dat.MDB");
     EXPECT_THROW(Database(path, PlacesSchema()), DbError);
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A damaged or locked file is told by its name and SQLite's own cause, and a lock is waited
+// for only briefly.
+TEST_F(DatabaseTest, ADamagedOrLockedFileIsToldByNameAndCause) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> damage;
+        bool locked;
+        const char* cause;  // part of the message
+    };
+    const Case cases[] = {
+        {"truncated", [](const QString& path) { TruncateFile(path, 5000); }, false,
+         "database disk image is malformed"},
+        {"random bytes", FillWithNoise, false, "file is not a database"},
+        {"locked by another connection", nullptr, true, "another program holds"},
+    };
+    const QString built = BuildPlaces();
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = TempPath(QStringLiteral("case%1.MDB").arg(n++));
+        ASSERT_TRUE(QFile::copy(built, path));
+        if (c.damage) c.damage(path);
+        std::optional<ExclusiveLock> lock;
+        if (c.locked) ASSERT_TRUE(lock.emplace(path).Held());
+        QString message;
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            Database db(path, PlacesSchema());
+            ADD_FAILURE() << c.name << ": opened";
+        } catch (const DbError& error) {
+            message = QString::fromStdString(error.what());
+        }
+        EXPECT_LT(timer.elapsed(), 3000) << c.name;
+        EXPECT_TRUE(message.contains(path)) << c.name << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.cause)))
+            << c.name << ": " << message.toStdString();
+    }
+}
+
+// A lock that another program lets go of soon is waited for.
+TEST_F(DatabaseTest, ALockReleasedSoonIsWaitedFor) {
+    const QString path = BuildPlaces();
+    std::promise<bool> locked;
+    std::thread holder([&] {
+        ExclusiveLock lock(path);
+        locked.set_value(lock.Held());
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    });
+    const bool held = locked.get_future().get();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_NO_THROW(Database(path, PlacesSchema()));
+    const qint64 waited = timer.elapsed();
+    holder.join();
+    ASSERT_TRUE(held);
+    EXPECT_GE(waited, 200);
 }
 
 // The program's places schema script with one part changed must be refused.

@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include "tools/makedb/DatabaseBuild.h"
 
@@ -15,6 +18,53 @@ namespace ostrel {
 inline QString SourcePath(const QString& relative) {
     return QStringLiteral(OSTREL_SOURCE_DIR "/") + relative;
 }
+
+// Cuts a file to its first `bytes` bytes.
+inline void TruncateFile(const QString& path, qint64 bytes) {
+    ASSERT_TRUE(QFile::resize(path, bytes)) << path.toStdString();
+}
+
+// Replaces a file's contents by the same number of pseudo-random bytes.
+inline void FillWithNoise(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    QByteArray noise(file.size(), '\0');
+    uint32_t state = 2024;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    file.seek(0);
+    file.write(noise);
+}
+
+// While alive, another connection holds an exclusive transaction on the file, as another
+// program writing to it would.
+class ExclusiveLock {
+  public:
+    explicit ExclusiveLock(const QString& path)
+        : name_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        held_ = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~ExclusiveLock() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            if (held_) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+    bool Held() const { return held_; }
+
+  private:
+    QString name_;
+    bool held_ = false;
+};
 
 class DbFixture : public ::testing::Test {
   protected:

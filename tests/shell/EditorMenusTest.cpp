@@ -2,6 +2,7 @@
 // person's places and the menu "&Time Zones", with what the window's lists show afterwards.
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 
 #include "AppTestSupport.h"
@@ -237,6 +238,23 @@ TEST_F(EditorMenusTest, AfterTheTimeZonesEditorTheBoxesShowThePlaceTheRequestCom
     EXPECT_EQ(BoxesPlace(), QStringLiteral(" "));
     EXPECT_EQ(PreviewPlace(),
               QStringLiteral("(no chart: Please select the Time Zone again for Male)"));
+}
+
+// With the places file held by another program, the "*" button says so after a short wait
+// and opens no editor.
+TEST_F(EditorMenusTest, TheStarButtonTellsWhenAnotherProgramHoldsThePlacesFile) {
+    const QString path = app->PlacesDb().Path();
+    ExclusiveLock lock(path);
+    ASSERT_TRUE(lock.Held());
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(Window().newPlaceButton[0], Qt::LeftButton);
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(placesEditors, 0);
+    ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+    const QString message = dialogs.MessageTexts()[0];
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("another program holds"))) << message.toStdString();
 }
 
 }  // namespace

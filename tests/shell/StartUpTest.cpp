@@ -1,5 +1,7 @@
 // Start-up values, the settings section and the exit question.
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <functional>
@@ -227,6 +229,53 @@ TEST_F(StartUpTest, AMissingDatabaseIsToldAndStopsTheStart) {
     ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
     EXPECT_TRUE(dialogs.MessageTexts()[0].startsWith(QStringLiteral("The program cannot start")));
     EXPECT_TRUE(dialogs.MessageTexts()[0].contains(QStringLiteral("Ostrel-Def.MDB")));
+}
+
+// A damaged or locked database stops the start with its name and SQLite's own cause, after a
+// short wait for the lock.
+TEST_F(StartUpTest, ADamagedOrLockedDatabaseIsToldByNameAndCause) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(const QString& path)> damage;
+        bool locked;
+        const char* cause;  // part of the message
+    };
+    const Case cases[] = {
+        {"truncated texts", kTextsDatabaseFile,
+         [](const QString& path) { TruncateFile(path, 5000); }, false,
+         "database disk image is malformed"},
+        {"random bytes for places", kPlacesDatabaseFile, FillWithNoise, false,
+         "file is not a database"},
+        {"places locked", kPlacesDatabaseFile, nullptr, true, "another program holds"},
+    };
+    const QString saved = TempPath(QStringLiteral("saved"));
+    ASSERT_TRUE(QDir().mkpath(saved));
+    for (const char* file : {kTextsDatabaseFile, kPlacesDatabaseFile})
+        ASSERT_TRUE(QFile::copy(TempPath(QLatin1String(file)), saved + '/' + file));
+    for (const Case& c : cases) {
+        const QString path = TempPath(QLatin1String(c.file));
+        for (const char* file : {kTextsDatabaseFile, kPlacesDatabaseFile}) {
+            QFile::remove(TempPath(QLatin1String(file)));
+            ASSERT_TRUE(QFile::copy(saved + '/' + file, TempPath(QLatin1String(file))));
+        }
+        if (c.damage) c.damage(path);
+        std::optional<ExclusiveLock> lock;
+        if (c.locked) ASSERT_TRUE(lock.emplace(path).Held());
+        dialogs.shown.clear();
+        QElapsedTimer timer;
+        timer.start();
+        Launch();
+        EXPECT_LT(timer.elapsed(), 3000) << c.name;
+        EXPECT_FALSE(started) << c.name;
+        ASSERT_EQ(dialogs.MessageTexts().size(), 1u) << c.name;
+        const QString message = dialogs.MessageTexts()[0];
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The program cannot start: "))) << c.name;
+        EXPECT_TRUE(message.contains(path)) << c.name << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.cause)))
+            << c.name << ": " << message.toStdString();
+        app.reset();
+    }
 }
 
 TEST_F(StartUpTest, AMissingStartZoneIsToldAndStopsTheStart) {
