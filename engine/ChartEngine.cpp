@@ -8,6 +8,7 @@
 #include "Moon.h"
 #include "Panchang.h"
 #include "Planets.h"
+#include "Reduction.h"
 #include "ReferenceTables.h"
 #include "Vargas.h"
 
@@ -62,11 +63,11 @@ void ReReferenceBodies(ChartState& chart, double chosen) {
 }  // namespace
 
 double Frac(double x) {
-    return x - static_cast<double>(static_cast<int32_t>(std::floor(x)));
+    return FractionalPart(x);
 }
 
 double RealMod(double a, double b) {
-    return a - b * std::floor(a / b);
+    return FloorMod(a, b);
 }
 
 int32_t ComputeDayNumber(int16_t day, int16_t month, int32_t year) {

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
-#include "ChartEngine.h"
+#include "Reduction.h"
 
 namespace ostrel {
 
-double ComputeAscendant(const EngineState& engine, double lst, double latitude) {
-    const double obliquity = engine.Obliquity * engine.DegToRad;
+namespace {
+
+// The ascendant with the obliquity's sine and cosine given: both houses' points share them.
+double Ascendant(const EngineState& engine, double sinObliquity, double cosObliquity, double lst,
+                 double latitude) {
     double reference = lst * 15 + 90;
     if (reference >= 360) reference = reference - 360;
     const double theta = (engine.Pi / 12) * lst;
@@ -16,8 +19,8 @@ double ComputeAscendant(const EngineState& engine, double lst, double latitude) 
     double a = 90;
     if (!(theta == 0 && phi == 0)) {
         const double cosTheta = std::cos(theta);
-        const double denominator =
-            std::sin(obliquity) * std::tan(phi) + std::cos(obliquity) * std::sin(theta);
+        const double tanPhi = phi == 0 ? phi : std::tan(phi);  // tan(+-0) is +-0
+        const double denominator = sinObliquity * tanPhi + cosObliquity * std::sin(theta);
         if (std::fabs(cosTheta) < 1e-12) {
             // At a quadrant point the 12-digit Pi leaves cos theta a spurious sign, which put the
             // midheaven of LST 0 180 degrees off; take the limit, the half atan2 would give.
@@ -36,6 +39,13 @@ double ComputeAscendant(const EngineState& engine, double lst, double latitude) 
     return a;
 }
 
+}  // namespace
+
+double ComputeAscendant(const EngineState& engine, double lst, double latitude) {
+    const double obliquity = engine.Obliquity * engine.DegToRad;
+    return Ascendant(engine, std::sin(obliquity), std::cos(obliquity), lst, latitude);
+}
+
 void SetThreeCusps(ChartState& chart, double start, double step, int16_t first) {
     for (int k = 0; k < 3; ++k) {
         double v = start + k * step;
@@ -50,12 +60,17 @@ void ComputeHouses(ChartState& chart) {
     en.AyanamsaForHouses = chart.PlanetLongitudes[1];
     en.Obliquity = 23.452294 - 0.0130125 * t;
 
-    const double greenwich = Frac(0.2769 + 100.00214 * t) * 24;
+    const double greenwich = FractionalPart(0.2769 + 100.00214 * t) * 24;
     const double universal = en.DayFraction * 24 + 12;
-    chart.LocalSiderealTime = Frac((universal + greenwich + chart.PlaceLongitude / 15) / 24) * 24;
+    chart.LocalSiderealTime =
+        FractionalPart((universal + greenwich + chart.PlaceLongitude / 15) / 24) * 24;
 
-    const double asc = ComputeAscendant(en, chart.LocalSiderealTime, chart.PlaceLatitude);
-    const double mc = ComputeAscendant(en, chart.LocalSiderealTime - 6, 0);
+    const double obliquity = en.Obliquity * en.DegToRad;
+    const double sinObliquity = std::sin(obliquity);
+    const double cosObliquity = std::cos(obliquity);
+    const double asc =
+        Ascendant(en, sinObliquity, cosObliquity, chart.LocalSiderealTime, chart.PlaceLatitude);
+    const double mc = Ascendant(en, sinObliquity, cosObliquity, chart.LocalSiderealTime - 6, 0);
 
     SetHouseCusps(chart, asc, mc);
     ComputeHouseSandhis(chart);

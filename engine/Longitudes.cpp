@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ChartEngine.h"
+#include "Reduction.h"
 
 namespace ostrel {
 
@@ -17,7 +17,7 @@ double ReducedLongitude(double longitude) {
 }
 
 int SignOfLongitude(double longitude) {
-    const double wrapped = RealMod(longitude, 360);
+    const double wrapped = FloorMod(longitude, 360);
     if (!(wrapped >= 0 && wrapped < 360)) return 1;  // NaN, or a value rounding up to 360
     return std::clamp(static_cast<int>(std::floor(wrapped / 30)) + 1, 1, 12);
 }
@@ -33,7 +33,7 @@ NakshatraPada NakshatraOfLongitude(double longitude) {
     const double part = longitude * 3 / 40;
     NakshatraPada n;
     n.Nakshatra = std::clamp(static_cast<int>(std::floor(part + 1)), 1, 27);
-    n.Pada = static_cast<int>(std::floor(Frac(part) * 4 + 1));
+    n.Pada = static_cast<int>(std::floor(FractionalPart(part) * 4 + 1));
     return n;
 }
 

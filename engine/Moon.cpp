@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "ChartEngine.h"
 #include "CivilDate.h"
 #include "Longitudes.h"
 #include "Planets.h"
+#include "Reduction.h"
 
 namespace ostrel {
 
@@ -52,8 +52,8 @@ double NodePartMinutes(double sunMinusNode) {
         f = k;
         g = k + 1;
     }
-    const double frac = RealMod(x, 3) / 3;
-    // x/3 can round up to an integer while RealMod leaves a tiny negative remainder; the
+    const double frac = FloorMod(x, 3) / 3;
+    // x/3 can round up to an integer while FloorMod leaves a tiny negative remainder; the
     // neighbour then lies past the table's ends and adds nothing.
     if (frac == 0 || g < 0 || g >= static_cast<int>(kNodeTable.size())) {
         return sign * kNodeTable[f];
@@ -103,9 +103,9 @@ void ComputeMoonAndNodes(const BirthData& birth, ChartState& chart) {
 
     const double ls = SunMeanLongitude(t);
     const double sunPerigee = SunPerigee(t);
-    const double lm = Frac(0.68882 + 1336.851353 * t) * 360;
-    const double moonPerigee = Frac(0.8663 + 11.298994 * t - 0.00003 * (t * t)) * 360;
-    double node = Frac(0.65756 - 5.376495 * t) * 360;
+    const double lm = FractionalPart(0.68882 + 1336.851353 * t) * 360;
+    const double moonPerigee = FractionalPart(0.8663 + 11.298994 * t - 0.00003 * (t * t)) * 360;
+    double node = FractionalPart(0.65756 - 5.376495 * t) * 360;
     if (node < 0) node = node + 360;
 
     const double mp = (lm - moonPerigee) * rad;

@@ -1,10 +1,12 @@
 #include "engine/Panchang.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
-#include "engine/ChartEngine.h"
 #include "engine/Longitudes.h"
+#include "engine/Reduction.h"
 
 namespace ostrel {
 namespace {
@@ -35,17 +37,11 @@ constexpr std::array<const char*, 10> kNaturalRows = {
     "",          " 22120000", "2 1211100", "22 021102", "201 12111",
     "2220 0111", "00121 222", "000212 20", "0001122 0", "00211200 "};
 
-char CompoundRelation(char natural, char temporal) {
-    const bool friendly = temporal == '2';
-    switch (natural) {
-        case '2':
-            return friendly ? '3' : '1';
-        case '1':
-            return friendly ? '2' : '0';
-        default:
-            return friendly ? '1' : '4';
-    }
-}
+// Houses 2, 3, 4, 10, 11 and 12 from a graha make it a temporal friend.
+constexpr uint32_t kTemporalFriendHouses = 0b1'1100'0001'1100;
+
+// Compound relation by natural relation ('0' '1' '2') and temporal friendship.
+constexpr std::array<std::array<char, 2>, 3> kCompound = {{{'4', '1'}, {'0', '2'}, {'1', '3'}}};
 
 }  // namespace
 
@@ -90,7 +86,7 @@ SunTimes ComputeSunriseSunset(const BirthData& birth, const ChartState& chart) {
     const double h = n / 10000;
 
     const double obliquity = 23.4445 - h / 281;
-    const double anomaly = Frac(27.377785 * h) * 360 - 2.813;
+    const double anomaly = FractionalPart(27.377785 * h) * 360 - 2.813;
     const double centre = (1.9166 - h / 760 + CosDeg(anomaly) / 25) * SinDeg(anomaly);
     const double trueLongitude = 0.471 * h + anomaly - 77.747 + centre;
 
@@ -116,19 +112,22 @@ SunTimes ComputeSunriseSunset(const BirthData& birth, const ChartState& chart) {
 
 void BuildPlanetFriendships(ChartState& chart) {
     chart.FriendshipRowText = kNaturalRows;
+    const auto& rasi = chart.ShodashvargaSigns[1];
     for (int i = 1; i <= 9; ++i) {
         for (int j = 1; j <= 9; ++j) {
             if (j == i) continue;
             auto& cell = chart.PlanetFriendship[i][j];
-            cell[1] = kNaturalRows[i][j - 1];
+            const char natural = kNaturalRows[i][j - 1];
+            cell[1] = natural;
 
-            // House of graha i counted from graha j, 1..12, in the rasi chart.
-            int house = chart.ShodashvargaSigns[1][i + 1] - chart.ShodashvargaSigns[1][j + 1] + 1;
+            // House of graha i counted from graha j, 1..12, in the rasi chart; looked up rather
+            // than branched on, as it differs for every pair.
+            int house = rasi[i + 1] - rasi[j + 1] + 1;
             if (house < 1) house += 12;
             const bool temporalFriend =
-                house == 2 || house == 3 || house == 4 || house == 10 || house == 11 || house == 12;
+                static_cast<unsigned>(house) < 32 && ((kTemporalFriendHouses >> house) & 1) != 0;
             cell[2] = temporalFriend ? '2' : '0';
-            cell[3] = CompoundRelation(cell[1], cell[2]);
+            cell[3] = kCompound[natural - '0'][temporalFriend ? 1 : 0];
         }
     }
 }

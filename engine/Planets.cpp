@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ChartEngine.h"
+#include "Reduction.h"
 
 namespace ostrel {
 
@@ -14,7 +14,66 @@ void StoreBody(ChartState& chart, int k, double longitude) {
 
 // Mean longitude in degrees from a0 + a1 T revolutions.
 double MeanLongitude(double a0, double a1, double t) {
-    return Frac(a0 + a1 * t) * 360;
+    return FractionalPart(a0 + a1 * t) * 360;
+}
+
+// tan(pi/4 - phi/2) with sin(phi) = e: the factor between tan(E/2) and tan(v/2).
+double HalfAnomalyFactor(double pi, double e) {
+    const double phi = std::atan(e / std::sqrt(1 - e * e));
+    return std::tan(pi / 4 - phi / 2);
+}
+
+// The longitude with the eccentricity's factor given, so that a fixed eccentricity needs it once.
+double GeocentricLongitude(EngineState& engine, double meanLongitude, double perihelion,
+                           double node, double e, double halfAnomalyFactor, double inclination,
+                           double semiMajorAxis, int16_t code) {
+    double m = meanLongitude - perihelion;
+    if (m < 0) m = m + 360;
+    const double mr = m * engine.DegToRad;
+
+    // Newton's method on Kepler's equation; the test is on the step just applied.
+    double ecc = mr + e * std::sin(mr);
+    double step;
+    do {
+        step = (ecc - e * std::sin(ecc) - mr) / (1 - e * std::cos(ecc));
+        ecc = ecc - step;
+    } while (std::fabs(step) > 0.01);
+
+    const double r = semiMajorAxis * (1 - e * std::cos(ecc));
+    double w = std::atan(std::tan(ecc / 2) / halfAnomalyFactor);
+    if (w < 0) w = w + engine.Pi;
+    const double trueAnomaly = 2 * w;
+
+    const double lambda = trueAnomaly + perihelion * engine.DegToRad;
+    // The tilt terms are sin u (1 - cos i) times sin or cos of the node. With no inclination
+    // (the Sun) they are zero and change no sum, so their sines are not taken.
+    double xTilt = 0;
+    double yTilt = 0;
+    if (inclination != 0) {
+        const double nodeR = node * engine.DegToRad;
+        const double sinU = std::sin(lambda - nodeR);
+        const double oneMinusCosI = 1 - std::cos(inclination * engine.DegToRad);
+        xTilt = std::sin(nodeR) * sinU * oneMinusCosI;
+        yTilt = std::cos(nodeR) * sinU * oneMinusCosI;
+    }
+    const double x = r * (std::cos(lambda) + xTilt);
+    const double y = r * (std::sin(lambda) - yTilt);
+
+    // The Sun stores its vector first and so adds it to itself, which keeps its direction.
+    if (code == kSun) {
+        engine.SunVectorX = x;
+        engine.SunVectorY = y;
+    }
+    const double xg = x + engine.SunVectorX;
+    const double yg = y + engine.SunVectorY;
+
+    double l = std::atan(yg / xg) / engine.DegToRad;
+    if (xg < 0) {
+        l = l + 180;
+    } else if (yg < 0) {
+        l = l + 360;
+    }
+    return l;
 }
 
 }  // namespace
@@ -30,9 +89,9 @@ double SunPerigee(double t) {
 void ComputeJupiterSaturnPerturbations(EngineState& engine) {
     const double t = engine.CenturiesT;
     const double twoPi = engine.Pi + engine.Pi;
-    const double p = twoPi * Frac(0.65965 + 8.43029 * t);
-    const double q = twoPi * Frac(0.73866 + 3.39476 * t);
-    const double s = twoPi * Frac(0.67644 + 1.19019 * t);
+    const double p = twoPi * FractionalPart(0.65965 + 8.43029 * t);
+    const double q = twoPi * FractionalPart(0.73866 + 3.39476 * t);
+    const double s = twoPi * FractionalPart(0.67644 + 1.19019 * t);
     const double v = 5 * q - 2 * p;
     const double z = q - p;
     const double nu = t / 5 + 0.1;
@@ -90,48 +149,9 @@ void ComputeJupiterSaturnPerturbations(EngineState& engine) {
 double ComputeGeocentricLongitude(EngineState& engine, double meanLongitude, double perihelion,
                                   double node, double eccentricity, double inclination,
                                   double semiMajorAxis, int16_t code) {
-    const double e = eccentricity;
-    double m = meanLongitude - perihelion;
-    if (m < 0) m = m + 360;
-    const double mr = m * engine.DegToRad;
-
-    // Newton's method on Kepler's equation; the test is on the step just applied.
-    double ecc = mr + e * std::sin(mr);
-    double step;
-    do {
-        step = (ecc - e * std::sin(ecc) - mr) / (1 - e * std::cos(ecc));
-        ecc = ecc - step;
-    } while (std::fabs(step) > 0.01);
-
-    const double r = semiMajorAxis * (1 - e * std::cos(ecc));
-    const double phi = std::atan(e / std::sqrt(1 - e * e));
-    double w = std::atan(std::tan(ecc / 2) / std::tan(engine.Pi / 4 - phi / 2));
-    if (w < 0) w = w + engine.Pi;
-    const double trueAnomaly = 2 * w;
-
-    const double nodeR = node * engine.DegToRad;
-    const double lambda = trueAnomaly + perihelion * engine.DegToRad;
-    const double u = lambda - nodeR;
-    const double sinU = std::sin(u);
-    const double oneMinusCosI = 1 - std::cos(inclination * engine.DegToRad);
-    const double x = r * (std::cos(lambda) + std::sin(nodeR) * sinU * oneMinusCosI);
-    const double y = r * (std::sin(lambda) - std::cos(nodeR) * sinU * oneMinusCosI);
-
-    // The Sun stores its vector first and so adds it to itself, which keeps its direction.
-    if (code == kSun) {
-        engine.SunVectorX = x;
-        engine.SunVectorY = y;
-    }
-    const double xg = x + engine.SunVectorX;
-    const double yg = y + engine.SunVectorY;
-
-    double l = std::atan(yg / xg) / engine.DegToRad;
-    if (xg < 0) {
-        l = l + 180;
-    } else if (yg < 0) {
-        l = l + 360;
-    }
-    return l;
+    return GeocentricLongitude(engine, meanLongitude, perihelion, node, eccentricity,
+                               HalfAnomalyFactor(engine.Pi, eccentricity), inclination,
+                               semiMajorAxis, code);
 }
 
 void ComputeSun(ChartState& chart) {
@@ -226,9 +246,14 @@ void ComputePluto(ChartState& chart) {
     const double t = en.CenturiesT;
     const double l0 = MeanLongitude(0.19434, 0.40254, t);
     const double l = l0 - 0.1 * std::sin((l0 + chart.PlanetLongitudes[1]) * en.DegToRad);
+    // Pluto's eccentricity is fixed, and so is its factor while Pi is the engine's own.
+    constexpr double kEccentricity = 0.248644;
+    static const double kEnginePi = EngineState{}.Pi;
+    static const double kFactor = HalfAnomalyFactor(kEnginePi, kEccentricity);
+    const double factor = en.Pi == kEnginePi ? kFactor : HalfAnomalyFactor(en.Pi, kEccentricity);
     StoreBody(chart, kPluto,
-              ComputeGeocentricLongitude(en, l, 200.02 + 0.002 * t, 86.49 - 0.038 * t, 0.248644,
-                                         17.146778 - 0.005531 * t, 39.52, kPluto));
+              GeocentricLongitude(en, l, 200.02 + 0.002 * t, 86.49 - 0.038 * t, kEccentricity,
+                                  factor, 17.146778 - 0.005531 * t, 39.52, kPluto));
 }
 
 }  // namespace ostrel

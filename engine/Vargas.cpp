@@ -1,8 +1,10 @@
 #include "engine/Vargas.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
-#include "engine/ChartEngine.h"
+#include "engine/Reduction.h"
 #include "engine/ReferenceTables.h"
 
 namespace ostrel {
@@ -15,35 +17,46 @@ int WrapSign(int x) {
     return r == 0 ? 12 : r;
 }
 
-int FloorInt(double x) {
-    return static_cast<int>(std::floor(x));
+// 12 taken off until the value is at most 12; smaller values stay as they are.
+int WithinTwelve(int x) {
+    return x >= 13 ? (x - 1) % 12 + 1 : x;
 }
 
-// The value for a movable (1 4 7 10), fixed (2 5 8 11) or dual sign.
-int ByQuality(int sign, int movable, int fixed, int dual) {
-    switch ((sign - 1) % 3) {
-        case 0:
-            return movable;
-        case 1:
-            return fixed;
-        default:
-            return dual;
-    }
+// floor(x) as an int, by truncation and a step down below zero; values outside the int range
+// (and NaN) give 0.
+int FloorInt(double x) {
+    if (!(x > -2e9 && x < 2e9)) return 0;
+    const int t = static_cast<int>(x);
+    return x < t ? t - 1 : t;
 }
+
+// The value for a movable (1 4 7 10), fixed (2 5 8 11) or dual sign; selects rather than
+// branches, as the sign is different for every body.
+int ByQuality(int sign, int movable, int fixed, int dual) {
+    const int q = (sign - 1) % 3;
+    return q == 0 ? movable : q == 1 ? fixed : dual;
+}
+
+// Thrisamsa sign by whole degree 1..30 of an odd and of an even sign (0 and 31 as the ends).
+constexpr std::array<std::array<int8_t, 32>, 2> kThrisamsa = [] {
+    std::array<std::array<int8_t, 32>, 2> t{};
+    for (int degree = 0; degree < 32; ++degree) {
+        t[1][degree] = degree <= 5    ? 1
+                       : degree <= 10 ? 11
+                       : degree <= 18 ? 9
+                       : degree <= 25 ? 3
+                                      : 7;
+        t[0][degree] = degree <= 5    ? 2
+                       : degree <= 12 ? 6
+                       : degree <= 20 ? 12
+                       : degree <= 25 ? 10
+                                      : 8;
+    }
+    return t;
+}();
 
 int Thrisamsa(bool odd, int degree) {
-    if (odd) {
-        if (degree <= 5) return 1;
-        if (degree <= 10) return 11;
-        if (degree <= 18) return 9;
-        if (degree <= 25) return 3;
-        return 7;
-    }
-    if (degree <= 5) return 2;
-    if (degree <= 12) return 6;
-    if (degree <= 20) return 12;
-    if (degree <= 25) return 10;
-    return 8;
+    return kThrisamsa[odd ? 1 : 0][degree < 0 ? 0 : degree > 31 ? 31 : degree];
 }
 
 // Raw varga values 1..16 of one longitude, before the reduction to 1..12.
@@ -51,11 +64,11 @@ std::array<int, 17> RawShodashvarga(double longitude) {
     const int r = FloorInt(longitude / 30);
     const double d = longitude - 30 * r;
     const int sign = r + 1;
-    const bool odd = RealMod(sign, 2) == 1;
+    const bool odd = (sign & 1) != 0;
 
     std::array<int, 17> v{};
     v[1] = sign;
-    v[2] = odd ? (d < 15 ? 5 : 4) : (d < 15 ? 4 : 5);
+    v[2] = 4 + (odd == (d < 15) ? 1 : 0);
     v[3] = FloorInt(d * 3 / 30) * 4 + sign;
     v[4] = FloorInt(d * 4 / 30) * 3 + sign;
     v[5] = FloorInt(d * 7 / 30) + sign + (odd ? 0 : 6);
@@ -86,13 +99,16 @@ void ComputeSaptavargaSigns(ChartState& chart, double longitude, int16_t body) {
     const int s = FloorInt(longitude / 30);
     // The fraction of the sign as these charts have always taken it; at a few exact boundaries
     // (40 deg) it falls a rounding step short, unlike the shodashvarga's L - 30 r.
-    const double signFraction = Frac(longitude / 30);
+    const double signFraction = FractionalPart(longitude / 30);
     const double d = signFraction * 30;
     auto& row = chart.SaptavargaSigns[body];
 
     row[1] = static_cast<int16_t>(WrapSign(s + 1));
 
-    const int k = (d >= 0 && d < 10) ? 1 : (d >= 10 && d < 20) ? 5 : 9;
+    // Without branches: d is different for every body.
+    const bool first = (d >= 0) & (d < 10);
+    const bool second = (d >= 10) & (d < 20);
+    const int k = 9 - 8 * first - 4 * second;
     row[2] = static_cast<int16_t>(WrapSign(s + k));
 
     // D7 and D16 are counted continuously from 0 deg Mesh.
@@ -124,9 +140,7 @@ void ComputeShodashvarga(ChartState& chart) {
             i == 1 ? chart.HouseCusps[1] : chart.PlanetLongitudes[tables.TraditionalToStorage[i]];
         const std::array<int, 17> raw = RawShodashvarga(longitude);
         for (int varga = 1; varga <= 16; ++varga) {
-            int value = raw[varga];
-            while (value >= 13) value -= 12;
-            chart.ShodashvargaSigns[varga][i] = static_cast<int16_t>(value);
+            chart.ShodashvargaSigns[varga][i] = static_cast<int16_t>(WithinTwelve(raw[varga]));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "report/DrawingSurface.h"
 #include "report/WholeFile.h"
 
 namespace ostrel {
@@ -20,6 +21,7 @@ double DotsPerInch(int dotsPerMeter) {
 void BorderPictureCache::Load(const QString& path) {
     if (path.isEmpty()) {
         picture_ = QImage();
+        metafile_.reset();
         sizeTwips_ = QSizeF();
         loadedPath_.clear();
         return;
@@ -40,13 +42,36 @@ void BorderPictureCache::Load(const QString& path) {
     // A few formats cannot be told from their bytes, only from the file's suffix.
     if (loaded.isNull() && buffer.seek(0))
         loaded = QImageReader(&buffer, file.suffix().toLatin1()).read();
-    if (loaded.isNull()) return;
-    picture_ = loaded;
-    sizeTwips_ = QSizeF(loaded.width() * 1440 / DotsPerInch(loaded.dotsPerMeterX()),
-                        loaded.height() * 1440 / DotsPerInch(loaded.dotsPerMeterY()));
+    if (!loaded.isNull()) {
+        picture_ = loaded;
+        metafile_.reset();
+        sizeTwips_ = QSizeF(loaded.width() * 1440 / DotsPerInch(loaded.dotsPerMeterX()),
+                            loaded.height() * 1440 / DotsPerInch(loaded.dotsPerMeterY()));
+    } else if (std::optional<MetafilePicture> metafile = MetafilePicture::FromData(read.Bytes)) {
+        picture_ = QImage();
+        sizeTwips_ = metafile->SizeTwips();
+        metafile_ = std::move(metafile);
+    } else {
+        return;
+    }
     loadedPath_ = path;
     loadedBytes_ = bytes;
     loadedModified_ = modified;
+}
+
+void BorderPictureCache::Paint(DrawingSurface& target, double x, double y, double width,
+                               double height) const {
+    if (metafile_) {
+        target.PaintMetafile(*metafile_, x, y, width, height);
+    } else if (!picture_.isNull()) {
+        target.PaintPicture(picture_, x, y, width, height);
+    }
+}
+
+QImage BorderPictureCache::ToImage(const QSize& pixels) const {
+    if (metafile_) return metafile_->ToImage(pixels);
+    return picture_.scaled(pixels.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
 }
 
 }  // namespace ostrel

@@ -7,6 +7,8 @@
 
 namespace ostrel {
 
+class MetafilePicture;
+
 // Coordinates are twips (1440 per inch) from the top-left corner of the page, y downwards.
 class DrawingSurface {
   public:
@@ -48,6 +50,9 @@ class DrawingSurface {
     // The whole picture stretched into the rectangle (twips).
     virtual void PaintPicture(const QImage& picture, double x, double y, double width,
                               double height) = 0;
+    // The same for a metafile, drawn as vectors where the device keeps them.
+    virtual void PaintMetafile(const MetafilePicture& picture, double x, double y, double width,
+                               double height) = 0;
 
     // Printer only; the preview picture ignores them.
     virtual void NewPage() = 0;

@@ -15,8 +15,8 @@ void PrintBorder(DrawingSurface& target, ReportContext& context) {
     context.Border.Load(QString::fromStdString(context.Frame.BorderFile));
     if (!context.Border.HasPicture()) return;
     const QSizeF size = context.Border.SizeTwips();
-    target.PaintPicture(context.Border.Picture(), 500 * scale, 500 * scale, size.width() * scale,
-                        size.height() * scale);
+    context.Border.Paint(target, 500 * scale, 500 * scale, size.width() * scale,
+                         size.height() * scale);
 }
 
 void PrintCentred(DrawingSurface& target, int16_t pageWidth, const QString& text) {

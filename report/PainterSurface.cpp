@@ -2,6 +2,8 @@
 
 #include <QPaintDevice>
 
+#include "report/MetafilePicture.h"
+
 namespace ostrel {
 
 namespace {
@@ -70,6 +72,11 @@ void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, double
 void PainterSurface::PaintPicture(const QImage& picture, double x, double y, double width,
                                   double height) {
     if (QPainter* p = Painter()) p->drawImage(QRectF(x, y, width, height), picture);
+}
+
+void PainterSurface::PaintMetafile(const MetafilePicture& picture, double x, double y, double width,
+                                   double height) {
+    if (QPainter* p = Painter()) picture.Paint(*p, QRectF(x, y, width, height));
 }
 
 }  // namespace ostrel

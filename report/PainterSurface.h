@@ -16,6 +16,8 @@ class PainterSurface : public SurfaceBase {
                   QRgb color = kBlack) override;
     void PaintPicture(const QImage& picture, double x, double y, double width,
                       double height) override;
+    void PaintMetafile(const MetafilePicture& picture, double x, double y, double width,
+                       double height) override;
 
   protected:
     PainterSurface() = default;

@@ -21,7 +21,12 @@ void RecordingSurface::DrawLine(double x1, double y1, double x2, double y2, doub
 
 void RecordingSurface::PaintPicture(const QImage& picture, double x, double y, double width,
                                     double height) {
-    pictures_.push_back({picture.size(), x, y, width, height});
+    pictures_.push_back({picture.size(), false, x, y, width, height});
+}
+
+void RecordingSurface::PaintMetafile(const MetafilePicture&, double x, double y, double width,
+                                     double height) {
+    pictures_.push_back({QSize(), true, x, y, width, height});
 }
 
 void RecordingSurface::NewPage() {

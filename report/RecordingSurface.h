@@ -27,7 +27,8 @@ struct RecordedLine {
 };
 
 struct RecordedPicture {
-    QSize PixelSize;
+    QSize PixelSize;                             // empty for a metafile
+    bool Metafile = false;                       // painted as vectors
     double X = 0, Y = 0, Width = 0, Height = 0;  // twips
 };
 
@@ -41,6 +42,8 @@ class RecordingSurface : public SurfaceBase {
                   QRgb color = kBlack) override;
     void PaintPicture(const QImage& picture, double x, double y, double width,
                       double height) override;
+    void PaintMetafile(const MetafilePicture& picture, double x, double y, double width,
+                       double height) override;
 
     void NewPage() override;
     void EndDoc() override { ++endDocs_; }

@@ -643,8 +643,7 @@ void PrintDialog::showBorder() {
     const QSizeF twips = picture.SizeTwips();
     const QSize natural(TwipsToPixels(twips.width(), dpi_), TwipsToPixels(twips.height(), dpi_));
     // At its natural size, not stretched: the box shows its top left part.
-    borderPreview->setPixmap(QPixmap::fromImage(picture.Picture().scaled(
-        natural.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    borderPreview->setPixmap(QPixmap::fromImage(picture.ToImage(natural)));
 }
 
 void PrintDialog::openBorderMenu(Qt::MouseButton button, const QPoint& globalPos) {

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins
     fonts-noto-core fonts-dejavu-core
     poppler-utils
+    libuemf-dev
 )
 
 missing=()

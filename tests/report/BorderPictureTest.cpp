@@ -38,7 +38,7 @@ TEST(BorderPicture, APipeOrDeviceIsNoPictureAndDoesNotStall) {
     }
     loading.wait();
     // The picture loaded before stays.
-    EXPECT_EQ(cache.Picture().size(), QSize(30, 20));
+    EXPECT_EQ(cache.SizeTwips(), QSizeF(450, 300));  // 30 x 20 pixels at 96 dpi
 }
 
 TEST(BorderPicture, FormatIsFoundFromTheContentsWhateverTheName) {
@@ -52,7 +52,7 @@ TEST(BorderPicture, FormatIsFoundFromTheContentsWhateverTheName) {
         ASSERT_TRUE(lotus.save(path, "PNG"));
         BorderPictureCache cache;
         cache.Load(path);
-        EXPECT_EQ(cache.Picture().size(), QSize(30, 20));
+        EXPECT_EQ(cache.SizeTwips(), QSizeF(450, 300));  // 30 x 20 pixels at 96 dpi
     }
 }
 

@@ -1,0 +1,20 @@
+// Inline forms of Frac and RealMod for the engine's own loops; included only by engine sources so
+// that they are compiled with the engine's floating-point flags.
+#pragma once
+
+#include <cmath>
+
+namespace ostrel {
+
+// x - floor(x), in [0, 1). The same bits as subtracting floor(x) taken through an int32 (-0
+// stays -0), but defined for every value: NaN and infinities give NaN.
+inline double FractionalPart(double x) {
+    return x - (std::floor(x) + 0.0);
+}
+
+// a - b * floor(a / b).
+inline double FloorMod(double a, double b) {
+    return a - b * std::floor(a / b);
+}
+
+}  // namespace ostrel
