@@ -2,7 +2,6 @@
 
 #include <uwmf.h>
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +9,8 @@
 #include <cstring>
 #include <variant>
 #include <vector>
+
+#include "report/WholeFile.h"
 
 namespace ostrel {
 
@@ -545,9 +546,9 @@ std::optional<MetafilePicture> MetafilePicture::FromData(const QByteArray& data)
 }
 
 std::optional<MetafilePicture> MetafilePicture::FromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return FromData(file.read(kMaxFileBytes));
+    const FileBytes read = ReadWholeFile(path, kMaxFileBytes);
+    if (read.Missing || !read.Error.isEmpty()) return std::nullopt;
+    return FromData(read.Bytes);
 }
 
 void MetafilePicture::Paint(QPainter& painter, const QRectF& target) const {

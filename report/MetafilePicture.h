@@ -17,7 +17,7 @@ class MetafilePicture {
     // Plays the records once into a vector picture. Nothing for data that is not a placeable
     // metafile, or whose records run past their bounds or the end of the data.
     static std::optional<MetafilePicture> FromData(const QByteArray& data);
-    // The same for a file; nothing when it cannot be read either.
+    // The same for a regular file of at most 64 MiB; nothing when it cannot be read either.
     static std::optional<MetafilePicture> FromFile(const QString& path);
 
     // Natural size from the placeable header's box and units per inch.
