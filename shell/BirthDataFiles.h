@@ -16,6 +16,7 @@ namespace ostrel {
 
 // File dialog filter of birth-data files.
 inline constexpr char kBirthDataFileFilter[] = "Ostrel Files (*.ORV)";
+inline constexpr char kBirthDataFileSuffix[] = ".ORV";
 // First line of a horoscope file; the match-making files write "Match".
 inline constexpr char kHoroscopeFileTag[] = "Horo";
 inline constexpr char kMatchFileTag[] = "Match";

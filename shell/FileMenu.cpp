@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <functional>
 #include <vector>
@@ -81,8 +82,19 @@ void PutIntoFields(const BirthDataFileRead& read, MainWindow& w, ZonePlaceLists&
         steps[line]();
 }
 
+// The name with ".ORV" added when it has no suffix of its own: letters or digits after its
+// last dot ("Dr. Ram" has none, a trailing dot is no suffix either).
+QString WithBirthDataSuffix(const QString& path) {
+    static const QRegularExpression suffix(QStringLiteral("\\.[A-Za-z0-9]+$"));
+    const QString name = QFileInfo(path).fileName();
+    if (suffix.match(name).hasMatch()) return path;
+    return (path.endsWith(QLatin1Char('.')) ? path.chopped(1) : path) +
+           QString::fromLatin1(kBirthDataFileSuffix);
+}
+
 void ShowAsCurrent(const FileMenuScope& s, const QString& path) {
     s.CurrentFile = path;
+    s.FileFolder = QFileInfo(path).absolutePath();
     s.Window.setWindowTitle(QDir::toNativeSeparators(path));
 }
 
@@ -104,10 +116,12 @@ void newBirthFile(const FileMenuScope& s) {
 }
 
 void openBirthFile(const FileMenuScope& s) {
-    const QString chosen = s.Dialogs.OpenFileName(QStringLiteral("Open"), QString(),
+    const QString chosen = s.Dialogs.OpenFileName(QStringLiteral("Open"), s.FileFolder,
                                                   QString::fromLatin1(kBirthDataFileFilter));
     if (chosen.isEmpty()) return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
+    // Even when the file cannot be read, the next dialog starts where the user went.
+    s.FileFolder = QFileInfo(path).absolutePath();
     const FileBytes file = ReadWholeFile(path, kMostFileBytes);
     if (file.Missing || !file.Error.isEmpty()) return;
 
@@ -125,9 +139,19 @@ void saveBirthFile(const FileMenuScope& s) {
         const QString proposed =
             contents.Match ? w.nameEdit[0]->text() + QStringLiteral(", ") + w.nameEdit[1]->text()
                            : w.nameEdit[0]->text();
-        target = s.Dialogs.SaveFileName(QStringLiteral("Save"), proposed,
-                                        QString::fromLatin1(kBirthDataFileFilter));
-        if (target.isEmpty()) return;
+        const QString typed =
+            s.Dialogs.SaveFileName(QStringLiteral("Save"), QDir(s.FileFolder).filePath(proposed),
+                                   QString::fromLatin1(kBirthDataFileFilter));
+        if (typed.isEmpty()) return;
+        target = WithBirthDataSuffix(typed);
+        // The dialog asked about replacing the name typed, not the one with the suffix added.
+        if (target != typed && QFileInfo::exists(target) &&
+            s.Dialogs.Message(QString::fromLatin1(kProgramTitle),
+                              QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QDir::toNativeSeparators(target)),
+                              MessageButtons::YesNo,
+                              MessageIcon::Exclamation) != MessageAnswer::Yes)
+            return;
     }
     const QString path = QFileInfo(target).absoluteFilePath();
     if (const QString reason = WriteWholeFile(path, WriteBirthDataFile(contents));

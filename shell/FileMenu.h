@@ -20,6 +20,8 @@ struct FileMenuScope {
     const Clock& Today;
     // Full path of the file last opened or saved; empty when there is none.
     QString& CurrentFile;
+    // Where the file dialogs start; the folder of each file opened or saved.
+    QString& FileFolder;
 };
 
 // Forgets the current file and puts the default particulars into both persons' fields; zones,
@@ -30,8 +32,9 @@ void newBirthFile(const FileMenuScope& scope);
 // failure, keeping what was filled so far; only a file read whole becomes the current file.
 void openBirthFile(const FileMenuScope& scope);
 
-// Writes the current file, asking for a name first when there is none. The file is replaced
-// only once it has been written whole; a failed write is reported and changes nothing.
+// Writes the current file, asking for a name first when there is none; a name typed without a
+// suffix gets ".ORV", so that Open lists it. The file is replaced only once it has been written
+// whole; a failed write is reported and changes nothing.
 void saveBirthFile(const FileMenuScope& scope);
 
 // Save under a name asked for every time; when none is written the current file stays.

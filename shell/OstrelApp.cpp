@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <array>
 
 #include "db/DbError.h"
@@ -88,6 +89,9 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
     if (!env_.ShowTimeZones)
         env_.ShowTimeZones = [](TimeZonesEditor& editor) { editor.ShowModal(); };
     state_.SettingsStore = env_.Settings;
+    state_.FileFolder = env_.DocumentsDir.isEmpty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : env_.DocumentsDir;
 
     AddChartAndTablePages(renderers_);
     AddPredictionPages(renderers_);
@@ -282,7 +286,8 @@ void OstrelApp::ConnectFileMenu() {
                                                   {window_->saveAsAct, saveBirthFileAs}};
     for (const auto& [action, handler] : items) {
         QObject::connect(action, &QAction::triggered, window_.get(), [this, handler = handler] {
-            handler(FileMenuScope{*window_, *lists_, dialogs_, env_.Today, state_.CurrentFile});
+            handler(FileMenuScope{*window_, *lists_, dialogs_, env_.Today, state_.CurrentFile,
+                                  state_.FileFolder});
         });
     }
 }

@@ -36,6 +36,8 @@ class PreviewWindow;
 // What the application takes from the place it runs in.
 struct AppEnvironment {
     QString ProgramDir;  // holds the databases and the help file
+    // Where the birth-data file dialogs start; unset: the user's documents folder.
+    QString DocumentsDir;
     SettingsLocation Settings;
     Clock Today;
     // The default printer's page height in twips; nothing when no printer is installed. Unset:

@@ -44,6 +44,9 @@ struct ProgramState {
     QString HelpFile;  // the help file of the program folder
     // Full path of the birth-data file last opened or saved; empty at start-up and after New.
     QString CurrentFile;
+    // The folder the birth-data file dialogs start in: the user's documents folder, then the
+    // folder of the file last opened or saved.
+    QString FileFolder;
 
     VarshphalBoxes Varshphal;
     double YoginiStart = 0;  // decimal year: year + month / 12 + day / 360

@@ -75,14 +75,35 @@ std::optional<QString> QtUserDialogs::InputBox(const QString& caption, const QSt
     return text;
 }
 
+void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+}
+
+namespace {
+
+// directory may end in a file name, which the dialog proposes.
+QString ChosenFile(QWidget* parent, const QString& caption, const QString& directory,
+                   const QString& filter, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, caption, directory, filter);
+    SetUpFileDialog(dialog, mode);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
 QString QtUserDialogs::OpenFileName(const QString& caption, const QString& directory,
                                     const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, caption, directory, filter);
+    return ChosenFile(parent_, caption, directory, filter, QFileDialog::AcceptOpen);
 }
 
 QString QtUserDialogs::SaveFileName(const QString& caption, const QString& directory,
                                     const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, caption, directory, filter);
+    return ChosenFile(parent_, caption, directory, filter, QFileDialog::AcceptSave);
 }
 
 }  // namespace ostrel

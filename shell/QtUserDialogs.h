@@ -1,11 +1,15 @@
 // The user dialogs as Qt's modal message box, input dialog and file dialogs.
 #pragma once
 
+#include <QFileDialog>
+
 #include "report/UserDialogs.h"
 
-class QWidget;
-
 namespace ostrel {
+
+// Sets up the dialog of OpenFileName and SaveFileName before it is shown: Qt's own dialog, the
+// same on every desktop, whose filter matches names in any letter case ("*.ORV" lists x.orv).
+void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode);
 
 class QtUserDialogs : public UserDialogs {
   public:

@@ -37,6 +37,7 @@ class AppTest : public DbFixture {
         DbFixture::SetUp();
         programDir = TempPath(QString());
         settingsFile = TempPath(QStringLiteral("settings.ini"));
+        documentsDir = TempPath(QStringLiteral("Documents"));
     }
 
     void TearDown() override { app.reset(); }
@@ -95,6 +96,7 @@ class AppTest : public DbFixture {
     void Launch(bool modalPreview = false) {
         AppEnvironment env;
         env.ProgramDir = programDir;
+        env.DocumentsDir = documentsDir;
         env.Settings.FilePath = settingsFile;
         env.Today = FixedClock(Today());
         env.PrinterPageHeightTwips = [this] { return printerHeight; };
@@ -146,6 +148,7 @@ class AppTest : public DbFixture {
 
     QString programDir;
     QString settingsFile;
+    QString documentsDir;  // where the file dialogs start
     ScriptedDialogs dialogs;
     std::optional<double> printerHeight = 16838;
     int previewsShown = 0;

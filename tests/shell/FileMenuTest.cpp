@@ -63,7 +63,8 @@ class FileMenuTest : public AppTest {
             f << w.nameEdit[p]->text() << w.birthDateEdit[p]->text() << w.birthTimeEdit[p]->text()
               << QString::number(w.sexCombo[p]->currentIndex()) << Lists().BoundZone(p)
               << Lists().BoundPlace(p) << w.latLongEdit[p]->text();
-            for (int k = 0; k < 3; ++k) f << QString::number(w.warTimeCombos[3 * p + k]->currentIndex());
+            for (int k = 0; k < 3; ++k)
+                f << QString::number(w.warTimeCombos[3 * p + k]->currentIndex());
         }
         f << QString::number(w.ayanamsaCombo->currentIndex())
           << QString::number(w.chartingCombo->currentIndex())
@@ -121,7 +122,7 @@ TEST_F(FileMenuTest, SavingAHoroscopeAsksANameAndWritesItsFifteenLines) {
     EXPECT_EQ(asked->kind, ScriptedDialogs::Kind::SaveFile);
     EXPECT_EQ(asked->caption, QStringLiteral("Save"));
     EXPECT_EQ(asked->text, kFilter);
-    EXPECT_EQ(asked->directory, QStringLiteral("Ravi Kumar"));
+    EXPECT_EQ(asked->directory, QDir(documentsDir).filePath(QStringLiteral("Ravi Kumar")));
 
     EXPECT_EQ(Bytes(path), Crlf({"Horo", "Ravi Kumar", "03-May-1985", "09:05:00 PM", "1", "2", "6",
                                  "1", "2", "30", "2", "1", "1", "2030", "3"}));
@@ -138,7 +139,8 @@ TEST_F(FileMenuTest, SavingAMatchProposesBoyCommaGirlAndWritesBothPersons) {
     const QString path = TempPath(QStringLiteral("pair.ORV"));
     SaveNamed(path);
 
-    EXPECT_EQ(LastFileDialog()->directory, QStringLiteral("Ravi, Sita"));
+    EXPECT_EQ(LastFileDialog()->directory,
+              QDir(documentsDir).filePath(QStringLiteral("Ravi, Sita")));
     // The boy's sex is locked to "Male" in match making; London is England's first place (10).
     EXPECT_EQ(Bytes(path),
               Crlf({"Match", "Ravi", "03-May-1985", "09:05:00 PM", "0",    "2", "6",  "1", "2",
@@ -177,7 +179,8 @@ TEST_F(FileMenuTest, SaveAsMovesLaterSavesToTheNewNameAndCancelledKeepsTheOldOne
     dialogs.fileAnswers.push_back(second);
     SaveAs();
     EXPECT_EQ(LastFileDialog()->caption, QStringLiteral("Save"));
-    EXPECT_EQ(LastFileDialog()->directory, QStringLiteral("Sample Native"));
+    // The folder of the file saved before.
+    EXPECT_EQ(LastFileDialog()->directory, TempPath(QStringLiteral("Sample Native")));
     EXPECT_EQ(State().CurrentFile, second);
     EXPECT_EQ(Window().windowTitle(), second);
 
@@ -400,6 +403,73 @@ TEST_F(FileMenuTest, AFileTakesEveryIndexOfTheWindowsLists) {
     EXPECT_EQ(w.ayanamsaCombo->count(), kAyanamsaItems);
     EXPECT_EQ(w.chartingCombo->count(), kChartingItems);
     EXPECT_EQ(w.languageCombo->count(), kLanguageItems);
+}
+
+struct TypedName {
+    const char* typed;
+    const char* written;  // the file the program writes
+};
+
+void PrintTo(const TypedName& c, std::ostream* os) {
+    *os << c.typed;
+}
+
+class SaveSuffixTest : public FileMenuTest, public ::testing::WithParamInterface<TypedName> {};
+
+// Open lists "*.ORV" only: a name typed without a suffix is given one; a suffix typed stays.
+TEST_P(SaveSuffixTest, ANameWithoutSuffixIsSavedWithTheBirthDataSuffix) {
+    const QString written = TempPath(QString::fromUtf8(GetParam().written));
+    SaveNamed(TempPath(QString::fromUtf8(GetParam().typed)));
+    EXPECT_EQ(State().CurrentFile, written);
+    EXPECT_EQ(Window().windowTitle(), QDir::toNativeSeparators(written));
+    EXPECT_TRUE(Bytes(written).startsWith("Horo\r\nSample Native\r\n"));
+    // Nothing under the name as typed.
+    const QString typed = TempPath(QString::fromUtf8(GetParam().typed));
+    if (typed != written) EXPECT_FALSE(QFile::exists(typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileMenuTest, SaveSuffixTest,
+                         ::testing::Values(TypedName{"Ravi", "Ravi.ORV"},
+                                           TypedName{"Ravi.orv", "Ravi.orv"},
+                                           TypedName{"Ravi.txt", "Ravi.txt"},
+                                           TypedName{"Dr. Ram", "Dr. Ram.ORV"},
+                                           TypedName{"Ravi K.", "Ravi K.ORV"}));
+
+TEST_F(FileMenuTest, AddingTheSuffixAsksBeforeReplacingAFileOfThatName) {
+    const QString existing = TempPath(QStringLiteral("Ravi.ORV"));
+    Store(existing, "old");
+    dialogs.messageAnswers = {MessageAnswer::No};
+    SaveNamed(TempPath(QStringLiteral("Ravi")));
+    ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+    EXPECT_TRUE(dialogs.MessageTexts()[0].startsWith(QDir::toNativeSeparators(existing)));
+    EXPECT_EQ(Bytes(existing), QByteArray("old"));
+    EXPECT_EQ(State().CurrentFile, QString());
+
+    dialogs.messageAnswers = {MessageAnswer::Yes};
+    SaveNamed(TempPath(QStringLiteral("Ravi")));
+    EXPECT_TRUE(Bytes(existing).startsWith("Horo\r\n"));
+    EXPECT_EQ(State().CurrentFile, existing);
+}
+
+TEST_F(FileMenuTest, TheFileDialogsStartInTheDocumentsFolderThenInTheFolderUsedLast) {
+    dialogs.fileAnswers.push_back(QString());
+    Open();
+    EXPECT_EQ(LastFileDialog()->directory, documentsDir);
+
+    ASSERT_TRUE(QDir().mkpath(TempPath(QStringLiteral("charts"))));
+    const QString saved = TempPath(QStringLiteral("charts/ravi.ORV"));
+    SaveNamed(saved);
+    dialogs.fileAnswers.push_back(QString());
+    Open();
+    EXPECT_EQ(LastFileDialog()->directory, TempPath(QStringLiteral("charts")));
+
+    ASSERT_TRUE(QDir().mkpath(TempPath(QStringLiteral("old"))));
+    const QString opened = TempPath(QStringLiteral("old/sita.ORV"));
+    QFile::copy(saved, opened);
+    OpenNamed(opened);
+    dialogs.fileAnswers.push_back(QString());
+    SaveAs();
+    EXPECT_EQ(LastFileDialog()->directory, TempPath(QStringLiteral("old/Sample Native")));
 }
 
 }  // namespace
