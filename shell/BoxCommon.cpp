@@ -7,6 +7,7 @@
 
 #include "report/Twips.h"
 #include "shell/Artwork.h"
+#include "shell/DesignFont.h"
 #include "shell/ProgramVersion.h"
 
 namespace ostrel {
@@ -48,11 +49,7 @@ QWidget* RuleLine(QWidget* parent, const char* name, int left, int right, int y,
 
 ProgramBox::ProgramBox(int clientWidth, int clientHeight, int textLeft, QWidget* parent)
     : QDialog(parent), clientWidth_(clientWidth), clientHeight_(clientHeight), textLeft_(textLeft) {
-    // Twip sizes were laid out for a small dialog font.
-    QFont uiFont = font();
-    uiFont.setPointSizeF(8);
-    setFont(uiFont);
-    dpi_ = logicalDpiY();
+    dpi_ = UseDesignFont(*this);
 
     picture = new PictureBox(PaintBoxPicture, this);
     picture->setObjectName(QStringLiteral("Image1"));

@@ -19,6 +19,7 @@
 #include "shell/BoxCommon.h"
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
+#include "shell/DesignFont.h"
 #include "shell/EntryLineEdit.h"
 
 namespace ostrel {
@@ -67,11 +68,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, const Clock& clock, bool& matchMode
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // Twip sizes were laid out for a small dialog font.
-    QFont uiFont = font();
-    uiFont.setPointSizeF(8);
-    setFont(uiFont);
-    dpi_ = logicalDpiY();
+    dpi_ = UseDesignFont(*this);
 
     buildMenus();
     buildWindow();

@@ -6,6 +6,7 @@
 
 #include "report/Twips.h"
 #include "shell/BoxCommon.h"
+#include "shell/DesignFont.h"
 
 namespace ostrel {
 
@@ -24,10 +25,7 @@ OwnerDetailsDialog::OwnerDetailsDialog(FrameSettings& frame, const SettingsLocat
     // A tool window stays out of the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont uiFont = font();
-    uiFont.setPointSizeF(8);
-    setFont(uiFont);
-    const double dpi = logicalDpiY();
+    const double dpi = UseDesignFont(*this);
 
     struct Row {
         QLabel*& label;

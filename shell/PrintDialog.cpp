@@ -42,6 +42,7 @@
 #include "report/TextLinesFile.h"
 #include "report/Twips.h"
 #include "report/UserDialogs.h"
+#include "shell/DesignFont.h"
 
 namespace ostrel {
 
@@ -104,11 +105,7 @@ PrintDialog::PrintDialog(PrintDialogScope scope, QWidget* parent)
     : QDialog(parent), s_(std::move(scope)) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Print..."));
-    // Twip sizes were laid out for a small dialog font.
-    QFont uiFont = font();
-    uiFont.setPointSizeF(8);
-    setFont(uiFont);
-    dpi_ = logicalDpiY();
+    dpi_ = UseDesignFont(*this);
 
     tabs = new QTabBar(this);
     tabs->setObjectName(QStringLiteral("TabStrip1"));

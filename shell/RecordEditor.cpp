@@ -7,6 +7,7 @@
 
 #include "db/DbError.h"
 #include "report/Twips.h"
+#include "shell/DesignFont.h"
 #include "shell/EntryLineEdit.h"
 
 namespace ostrel {
@@ -26,11 +27,7 @@ RecordEditor::RecordEditor(TableRecordset& records, UserDialogs& dialogs, const 
     // A small fixed tool window: no task-bar entry, no resizing.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // Twip sizes were laid out for a small dialog font.
-    QFont uiFont = font();
-    uiFont.setPointSizeF(8);
-    setFont(uiFont);
-    dpi_ = logicalDpiY();
+    dpi_ = UseDesignFont(*this);
 }
 
 QRect RecordEditor::Twips(int left, int top, int width, int height) const {
