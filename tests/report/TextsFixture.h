@@ -10,10 +10,10 @@
 
 #include "ReportTestSupport.h"
 #include "ScriptedDialogs.h"
-#include "report/ReportState.h"
-#include "report/TextLookup.h"
 #include "db/Database.h"
 #include "db/TextsDatabase.h"
+#include "report/ReportState.h"
+#include "report/TextLookup.h"
 
 // Failure messages show texts as text.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -46,6 +46,10 @@ class TextsFixture {
         lookup_.emplace(*dictionary_, *match_, style, dialogs_);
     }
 
+    // The texts added one after another go in as one transaction, committed when the lookup or
+    // the database is next handed out: a commit for each row, a disk sync each, made a fixture
+    // of a few hundred texts take seconds. The lookup reads on the same connection, so it sees
+    // them before that too.
     void AddDictionaryText(const QString& key, const QString& hindi, const QString& english) {
         AddText(*dictionary_, key, hindi, english);
     }
@@ -53,13 +57,29 @@ class TextsFixture {
         AddText(*match_, key, hindi, english);
     }
 
-    TextLookup& Lookup() { return *lookup_; }
-    Database& Db() { return *db_; }
+    TextLookup& Lookup() {
+        CommitAdded();
+        return *lookup_;
+    }
+    Database& Db() {
+        CommitAdded();
+        return *db_;
+    }
     ScriptedDialogs& Dialogs() { return dialogs_; }
 
   private:
-    static void AddText(TableRecordset& table, const QString& key, const QString& hindi,
-                        const QString& english) {
+    void CommitAdded() {
+        if (!adding_) return;
+        adding_ = false;
+        db_->Commit();
+    }
+
+    void AddText(TableRecordset& table, const QString& key, const QString& hindi,
+                 const QString& english) {
+        if (!adding_) {
+            db_->BeginTransaction();
+            adding_ = true;
+        }
         table.AddNew();
         table.SetValue("ID", DictionaryKey(key));
         table.SetValue("HIN", hindi);
@@ -73,6 +93,7 @@ class TextsFixture {
     std::optional<TableRecordset> match_;
     ScriptedDialogs dialogs_;
     std::optional<TextLookup> lookup_;
+    bool adding_ = false;  // a transaction of added texts is open
 };
 
 // One report in one language with a copy of the program's texts database, at a 1-inch left and
