@@ -10,6 +10,8 @@ namespace {
 // collide, columns run into each other), so the Hindi face is drawn at this part of the size
 // asked for. The size the pages set and read back is unchanged.
 constexpr double kHindiFaceScale = 0.72;
+// Widths kept before the store starts afresh; a long print run measures some tens of thousands.
+constexpr qsizetype kMaxKeptWidths = 100000;
 }  // namespace
 
 QFont MakeReportFont(const QString& name, double points, bool bold, bool italic, bool underline) {
@@ -29,6 +31,8 @@ SurfaceBase::SurfaceBase()
 
 void SurfaceBase::SetMeasuringDevice(QPaintDevice* device) {
     device_ = device;
+    widthsByFont_.clear();
+    widthsKept_ = 0;
     RebuildFont();
 }
 
@@ -58,7 +62,19 @@ void SurfaceBase::SetFontUnderline(bool on) {
 }
 
 double SurfaceBase::TextWidth(const QString& text) const {
-    return metrics_.horizontalAdvance(text);
+    if (!widths_) {
+        if (widthsKept_ >= kMaxKeptWidths) {
+            widthsByFont_.clear();
+            widthsKept_ = 0;
+        }
+        widths_ = &widthsByFont_[font_.key()];
+    }
+    const auto found = widths_->constFind(text);
+    if (found != widths_->constEnd()) return *found;
+    const double width = metrics_.horizontalAdvance(text);
+    widths_->insert(text, width);
+    ++widthsKept_;
+    return width;
 }
 
 double SurfaceBase::TextHeight(const QString&) const {
@@ -73,6 +89,7 @@ void SurfaceBase::EndLine() {
 void SurfaceBase::RebuildFont() {
     font_ = MakeReportFont(fontName_, fontPoints_, bold_, italic_, underline_);
     metrics_ = device_ ? QFontMetricsF(font_, device_) : QFontMetricsF(font_);
+    widths_ = nullptr;  // found again at the next measuring
     FontChanged();
 }
 

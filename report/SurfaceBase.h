@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <map>
 
 #include "report/DrawingSurface.h"
 
@@ -64,6 +66,12 @@ class SurfaceBase : public DrawingSurface {
     bool transparent_ = true;
     QFont font_;
     QFontMetricsF metrics_;
+    // Widths measured so far, by font key and text: shaping a text costs far more than finding
+    // it, and the pages measure the same words again and again. Measuring is deterministic for
+    // a font on a device, so a width found equals the one measured.
+    mutable std::map<QString, QHash<QString, double>> widthsByFont_;
+    mutable QHash<QString, double>* widths_ = nullptr;  // of the current font
+    mutable qsizetype widthsKept_ = 0;
 };
 
 }  // namespace ostrel

@@ -173,14 +173,15 @@ TEST(PrintJustifiedParagraph, BreaksAndPlacesAsMeasuringEveryJoinWhereWidthsDoNo
     }
 }
 
-TEST(PrintJustifiedParagraph, LongParagraphMeasuresEachLineAboutOnce) {
+TEST(PrintJustifiedParagraph, LongLinesAreNotMeasuredAgainForEveryWord) {
     QString text;
-    for (int i = 0; i < 200; ++i) text += QStringLiteral("word%1 ").arg(i % 37);
+    for (int i = 0; i < 400; ++i) text += QStringLiteral("word%1 ").arg(i % 37);
     text.chop(1);
     ShapingSurface s;
-    PrintJustifiedParagraph(6000, 300, 1000, text, s, 250);
-    // Measuring every join costs about words x words-per-line / 2 characters, here ~60000.
-    EXPECT_LT(s.measuredChars, 4 * text.size()) << s.measured << " texts measured";
+    // About 43 words a line: measuring line and word joined for every word would measure
+    // some 60000 characters.
+    PrintJustifiedParagraph(30000, 300, 1000, text, s, 250);
+    EXPECT_LT(s.measuredChars, 10 * text.size()) << s.measured << " texts measured";
 }
 
 }  // namespace

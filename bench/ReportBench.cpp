@@ -1,0 +1,129 @@
+// What the user waits for when printing: every row of a print list drawn on the printer surface
+// into a PDF file on A4, as the print dialog prints them with every row ticked. The horoscope
+// list prints the annual pages for two years; the match-making list is the sample couple's. Both
+// in both languages. The printer dialog and the print options dialog are not part of it.
+#include <QPrinter>
+
+#include "BenchSupport.h"
+#include "engine/Panchang.h"
+#include "pages/PageRenderersFactory.h"
+#include "predictions/PredictionPagesFactory.h"
+#include "report/PageDispatcher.h"
+#include "report/PrintRun.h"
+#include "report/PrinterSurface.h"
+#include "shell/PageLists.h"
+
+namespace {
+
+using namespace ostrel;
+
+// The girl of the sample couple: Varanasi, 3 March 1978, 14:20; the sample birth is the boy.
+BirthData SampleGirl() {
+    BirthData b = SampleBirth();
+    b.NativeName = "Varanasi 1978";
+    b.SexText = "Female";
+    b.BirthDay = 3;
+    b.BirthMonth = 3;
+    b.BirthYear = 1978;
+    b.BirthHour = 14;
+    b.BirthMinute = 20;
+    b.LatitudeDeg = 25;
+    b.LatitudeMin = 19;
+    b.LongitudeDeg = 83;
+    b.LongitudeMin = 0;
+    return b;
+}
+
+// The report as a print request sets it up: the program's open prediction recordsets, the page
+// labels of the printer, the Yogini table from the birth date.
+struct PrintReport : BenchReport {
+    PrintReport(bool hindi, bool match) : BenchReport(hindi) {
+        frame.FooterLines = {"", "Shree Jyotish Kendra", "12 Station Road, Varanasi",
+                             "Phone 0542 123456"};
+        predictions.emplace(db->OpenRecordset(QString::fromLatin1(kPredictionsTable)));
+        varshphal.emplace(db->OpenRecordset(QString::fromLatin1(kVarshphalTable)));
+        context.NativeName = QString::fromStdString(birth.NativeName);
+        context.Texts = &*db;
+        context.Predictions = &*predictions;
+        context.Varshphal = &*varshphal;
+        context.ProgramDir = QStringLiteral(OSTREL_PROGRAM_DIR);
+        context.Today = [] { return CivilDate{2026, 12, 31}; };
+        context.YoginiStart = birth.BirthYear + birth.BirthMonth / 12.0 + birth.BirthDay / 360.0;
+        run.ToPrinter = 1;
+        if (match) {
+            ComputeBirthChart(girl, girlChart);
+            girlSunTimes = ComputeSunriseSunset(girl, girlChart);
+            girlPanchang = ComputePanchang(girlChart);
+            boySigns = chart.SaptavargaSigns;
+            context.MatchMode = true;
+            context.SecondName = QString::fromStdString(girl.NativeName);
+            context.SecondBirth = &girl;
+            context.SecondChart = &girlChart;
+            context.SecondSunTimes = &girlSunTimes;
+            context.SecondPanchang = &girlPanchang;
+            context.SaptavargaSignsFirst = &boySigns;
+        }
+        AddChartAndTablePages(renderers);
+        AddPredictionPages(renderers);
+    }
+
+    // One print run of the whole list into the file; returns the sheets printed.
+    int Print(const QString& path) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        PrinterSurface surface(printer);
+        surface.SelectA4();
+        run.PageStarted = false;
+        for (const PageRow& row : PageListRows(context.MatchMode, true)) {
+            const bool annual = row.Code == QLatin1String(kVarshphalGroupCode);
+            for (int n = 0; n < (annual ? 2 : 1); ++n) {
+                run.VarshphalYear = static_cast<int16_t>(2026 + n);
+                for (const QString& page : RowPages(row.Code))
+                    PrintReportPage(surface, page, true, context, renderers);
+            }
+        }
+        const int sheets = surface.PageNumber();
+        surface.EndDoc();
+        return sheets;
+    }
+
+    std::optional<TableRecordset> predictions;
+    std::optional<TableRecordset> varshphal;
+    BirthData girl = SampleGirl();
+    ChartState girlChart;
+    SunTimes girlSunTimes;
+    PanchangValues girlPanchang;
+    decltype(ChartState::SaptavargaSigns) boySigns{};
+    PageRenderers renderers;
+};
+
+// range(0): Hindi.
+void PrintToPdf(benchmark::State& state, bool match) {
+    PrintReport report(state.range(0) != 0, match);
+    const QString path = report.dir.filePath(QStringLiteral("report.pdf"));
+    int sheets = 0;
+    for (auto _ : state) sheets = report.Print(path);
+    state.counters["sheets"] = sheets;
+    report.Check(state);
+}
+
+void BM_PrintHoroscopeToPdf(benchmark::State& state) {
+    PrintToPdf(state, false);
+}
+BENCHMARK(BM_PrintHoroscopeToPdf)->ArgName("hindi")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PrintMatchMakingToPdf(benchmark::State& state) {
+    PrintToPdf(state, true);
+}
+BENCHMARK(BM_PrintMatchMakingToPdf)
+    ->ArgName("hindi")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return ostrel::RunBenchmarksWithReportFonts(argc, argv);
+}
