@@ -17,23 +17,6 @@ namespace {
 
 using namespace ostrel;
 
-// The girl of the sample couple: Varanasi, 3 March 1978, 14:20; the sample birth is the boy.
-BirthData SampleGirl() {
-    BirthData b = SampleBirth();
-    b.NativeName = "Varanasi 1978";
-    b.SexText = "Female";
-    b.BirthDay = 3;
-    b.BirthMonth = 3;
-    b.BirthYear = 1978;
-    b.BirthHour = 14;
-    b.BirthMinute = 20;
-    b.LatitudeDeg = 25;
-    b.LatitudeMin = 19;
-    b.LongitudeDeg = 83;
-    b.LongitudeMin = 0;
-    return b;
-}
-
 // The report as a print request sets it up: the program's open prediction recordsets, the page
 // labels of the printer, the Yogini table from the birth date.
 struct PrintReport : BenchReport {
@@ -42,18 +25,19 @@ struct PrintReport : BenchReport {
                              "Phone 0542 123456"};
         predictions.emplace(db->OpenRecordset(QString::fromLatin1(kPredictionsTable)));
         varshphal.emplace(db->OpenRecordset(QString::fromLatin1(kVarshphalTable)));
-        context.NativeName = QString::fromStdString(birth.NativeName);
         context.Texts = &*db;
         context.Predictions = &*predictions;
         context.Varshphal = &*varshphal;
         context.ProgramDir = QStringLiteral(OSTREL_PROGRAM_DIR);
         context.Today = [] { return CivilDate{2026, 12, 31}; };
-        context.YoginiStart = birth.BirthYear + birth.BirthMonth / 12.0 + birth.BirthDay / 360.0;
         run.ToPrinter = 1;
         if (match) {
+            // The girl is computed first and copied, then the boy's chart stays live.
+            birth = SampleBoy();
             ComputeBirthChart(girl, girlChart);
             girlSunTimes = ComputeSunriseSunset(girl, girlChart);
             girlPanchang = ComputePanchang(girlChart);
+            ComputeBirthChart(birth, chart);
             boySigns = chart.SaptavargaSigns;
             context.MatchMode = true;
             context.SecondName = QString::fromStdString(girl.NativeName);
@@ -63,6 +47,8 @@ struct PrintReport : BenchReport {
             context.SecondPanchang = &girlPanchang;
             context.SaptavargaSignsFirst = &boySigns;
         }
+        context.NativeName = QString::fromStdString(birth.NativeName);
+        context.YoginiStart = birth.BirthYear + birth.BirthMonth / 12.0 + birth.BirthDay / 360.0;
         AddChartAndTablePages(renderers);
         AddPredictionPages(renderers);
     }

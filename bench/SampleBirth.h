@@ -1,27 +1,68 @@
-// The birth every benchmark computes and draws: Delhi (28N39 77E13), 15 August 1975, 9:35 zone
-// time (5.5 hours east), true lunar node.
+// The births the benchmarks and the page drawing tool compute and draw.
 #pragma once
 
 #include "engine/ChartTypes.h"
 
 namespace ostrel {
 
-inline BirthData SampleBirth() {
+// The sample couple of the match-making benchmark and of the page drawing tool (which also
+// draws the girl's own horoscope). The girl: Asha Verma, Delhi (28N39 77E14), 15 August 1975,
+// 9:35 zone time (82E30, 5.5 hours east), true lunar node.
+inline BirthData SampleGirl() {
     BirthData b;
-    b.NativeName = "Delhi 1975";
-    b.SexText = "Male";
+    b.NativeName = "Asha Verma";
+    b.SexText = "Female";
     b.BirthDay = 15;
     b.BirthMonth = 8;
     b.BirthYear = 1975;
     b.BirthHour = 9;
     b.BirthMinute = 35;
+    b.BirthPlaceName = "Delhi";
+    b.BirthCountryName = "India";
     b.LatitudeDeg = 28;
     b.LatitudeMin = 39;
+    b.LatitudeDir = "N";
     b.LongitudeDeg = 77;
-    b.LongitudeMin = 13;
+    b.LongitudeMin = 14;
+    b.LongitudeDir = "E";
+    b.ZoneDeg = 82;
+    b.ZoneMin = 30;
+    b.ZoneDir = "E";
     b.ZoneMeridian = 82.5;
     b.ZoneHours = 5.5;
     b.TrueRahu = true;
+    return b;
+}
+
+// The boy: Mumbai (19N04 72E53), 3 March 1972, 14:20, the zone and the rest as hers.
+inline BirthData SampleBoy() {
+    BirthData b = SampleGirl();
+    b.NativeName = "Rohan Mehta";
+    b.SexText = "Male";
+    b.BirthDay = 3;
+    b.BirthMonth = 3;
+    b.BirthYear = 1972;
+    b.BirthHour = 14;
+    b.BirthMinute = 20;
+    b.BirthPlaceName = "Mumbai";
+    b.LatitudeDeg = 19;
+    b.LatitudeMin = 4;
+    b.LongitudeDeg = 72;
+    b.LongitudeMin = 53;
+    return b;
+}
+
+// The birth every benchmark computes and draws: the girl's moment and place, 77E13, a man, no
+// place names and a zone of 0 degrees 0 minutes as stored.
+inline BirthData SampleBirth() {
+    BirthData b = SampleGirl();
+    b.NativeName = "Delhi 1975";
+    b.SexText = "Male";
+    b.BirthPlaceName.clear();
+    b.BirthCountryName.clear();
+    b.LongitudeMin = 13;
+    b.ZoneDeg = 0;
+    b.ZoneMin = 0;
     return b;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "bench/SampleBirth.h"
 #include "db/Database.h"
 #include "db/TextsDatabase.h"
 #include "engine/ChartEngine.h"
@@ -49,50 +50,6 @@ class ConsoleDialogs : public ostrel::UserDialogs {
     QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 
-ostrel::BirthData SampleBirth() {
-    ostrel::BirthData b;
-    b.NativeName = "Asha Verma";
-    b.SexText = "Female";
-    b.BirthDay = 15;
-    b.BirthMonth = 8;
-    b.BirthYear = 1975;
-    b.BirthHour = 9;
-    b.BirthMinute = 35;
-    b.BirthPlaceName = "Delhi";
-    b.BirthCountryName = "India";
-    b.LatitudeDeg = 28;
-    b.LatitudeMin = 39;
-    b.LatitudeDir = "N";
-    b.LongitudeDeg = 77;
-    b.LongitudeMin = 14;
-    b.LongitudeDir = "E";
-    b.ZoneDeg = 82;
-    b.ZoneMin = 30;
-    b.ZoneDir = "E";
-    b.ZoneMeridian = 82.5;
-    b.ZoneHours = 5.5;
-    b.TrueRahu = true;
-    return b;
-}
-
-// The boy of the sample couple; the sample native above is the girl.
-ostrel::BirthData SampleBoy() {
-    ostrel::BirthData b = SampleBirth();
-    b.NativeName = "Rohan Mehta";
-    b.SexText = "Male";
-    b.BirthDay = 3;
-    b.BirthMonth = 3;
-    b.BirthYear = 1972;
-    b.BirthHour = 14;
-    b.BirthMinute = 20;
-    b.BirthPlaceName = "Mumbai";
-    b.LatitudeDeg = 19;
-    b.LatitudeMin = 4;
-    b.LongitudeDeg = 72;
-    b.LongitudeMin = 53;
-    return b;
-}
-
 // The texts database of the program folder, the page renderers and the sample charts.
 struct Report {
     Report()
@@ -114,11 +71,11 @@ struct Report {
     ostrel::TableRecordset match;
     ConsoleDialogs dialogs;
     // In match making the girl is computed first and copied, then the boy stays live.
-    const ostrel::BirthData girl = SampleBirth();
+    const ostrel::BirthData girl = ostrel::SampleGirl();
     ostrel::ChartState girlChart;
     ostrel::SunTimes girlSunTimes;
     ostrel::PanchangValues girlPanchang;
-    const ostrel::BirthData boy = SampleBoy();
+    const ostrel::BirthData boy = ostrel::SampleBoy();
     ostrel::ChartState boyChart;
     decltype(ostrel::ChartState::SaptavargaSigns) boySigns{};
     ostrel::PageRenderers renderers;
