@@ -24,8 +24,8 @@ constexpr double kTwelveDigitPi = 3.14159265359;
 constexpr double kOneHourInCenturies = (1.0 / 24) / 36525;
 
 // Floor division of integers (the C++ operator truncates towards zero).
-int32_t FloorDiv(int32_t a, int32_t b) {
-    int32_t q = a / b;
+int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
@@ -70,15 +70,15 @@ double RealMod(double a, double b) {
     return FloorMod(a, b);
 }
 
-int32_t ComputeDayNumber(int16_t day, int16_t month, int32_t year) {
-    int32_t m = month;
-    int32_t y = year;
+int64_t ComputeDayNumber(int16_t day, int16_t month, int32_t year) {
+    int64_t m = month;
+    int64_t y = year;
     if (m < 3) {
         m += 12;
         y -= 1;
     }
-    const int32_t c = FloorDiv(y, 100);
-    return 365 * y + FloorDiv(y, 4) + static_cast<int32_t>(std::floor((m + 1) * 30.6)) + 2 - c +
+    const int64_t c = FloorDiv(y, 100);
+    return 365 * y + FloorDiv(y, 4) + static_cast<int64_t>(std::floor((m + 1) * 30.6)) + 2 - c +
            FloorDiv(c, 4) + day;
 }
 
@@ -93,7 +93,7 @@ void ApplyRamanAyanamsa(ChartState& chart) {
 
 void ApplyKPAyanamsa(const BirthData& birth, ChartState& chart) {
     // 22°21'50" plus 50" a year after 1900 and 50/12" per month number; the civil date only.
-    const int32_t yearSeconds = (birth.BirthYear - 1900) * 50;
+    const int64_t yearSeconds = (int64_t{birth.BirthYear} - 1900) * 50;
     const double kp =
         22 + 21 / 60.0 + 50 / 3600.0 + yearSeconds / 3600.0 + (50 / 12.0) * birth.BirthMonth / 3600;
     ReReferenceBodies(chart, kp);
@@ -114,7 +114,7 @@ void ComputeBirthChart(const BirthData& birth, ChartState& chart) {
     chart.PlaceLatitude = SignedAngle(birth.LatitudeDeg, birth.LatitudeMin, birth.LatitudeDir, "S");
     chart.ZoneMeridianDeg = birth.ZoneMeridian;
 
-    const int32_t dayNumber = ComputeDayNumber(birth.BirthDay, birth.BirthMonth, birth.BirthYear);
+    const int64_t dayNumber = ComputeDayNumber(birth.BirthDay, birth.BirthMonth, birth.BirthYear);
     // Hours of 24 or more simply push the moment past the civil date.
     engine.DayFraction = (birth.BirthHour + birth.BirthMinute / 60.0 + birth.BirthSecond / 3600.0 -
                           (birth.ZoneHours + 12) + birth.WarTimeCorrection) /

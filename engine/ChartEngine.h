@@ -12,7 +12,8 @@ namespace ostrel {
 void ComputeBirthChart(const BirthData& birth, ChartState& chart);
 
 // Day number of a civil date (1900-01-01 gives 694026); the day is not checked against the month.
-int32_t ComputeDayNumber(int16_t day, int16_t month, int32_t year);
+// Counted in 64 bits, so that no year overflows it.
+int64_t ComputeDayNumber(int16_t day, int16_t month, int32_t year);
 
 // Ayanamsa steps; they work on chart.Engine.CenturiesT and chart.PlanetLongitudes.
 void ComputeLahiriAyanamsa(ChartState& chart);

@@ -50,6 +50,7 @@ void SetThreeCusps(ChartState& chart, double start, double step, int16_t first) 
     for (int k = 0; k < 3; ++k) {
         double v = start + k * step;
         if (v >= 360) v = v - 360;
+        if (v < 0) v = v + 360;  // a negative step from the ascendant's half rule
         chart.HouseCusps[first + k] = v;
     }
 }

@@ -32,8 +32,8 @@ bool IsRetrograde(double now, double hourLater) {
 NakshatraPada NakshatraOfLongitude(double longitude) {
     const double part = longitude * 3 / 40;
     NakshatraPada n;
-    n.Nakshatra = std::clamp(static_cast<int>(std::floor(part + 1)), 1, 27);
-    n.Pada = static_cast<int>(std::floor(FractionalPart(part) * 4 + 1));
+    n.Nakshatra = std::clamp(FloorToInt(part + 1), 1, 27);
+    n.Pada = std::clamp(FloorToInt(FractionalPart(part) * 4 + 1), 1, 4);
     return n;
 }
 

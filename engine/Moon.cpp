@@ -34,7 +34,10 @@ constexpr std::array<AnnualPoint, 32> kAnnualTable = {{
 }};
 
 double NodePartMinutes(double sunMinusNode) {
-    double x = sunMinusNode;
+    // A value that is not finite has no place in the table; a far-off one is folded in one
+    // exact step. Both come only from damaged inputs.
+    if (!std::isfinite(sunMinusNode)) return 0;
+    double x = std::fabs(sunMinusNode) < 1e6 ? sunMinusNode : std::fmod(sunMinusNode, 180);
     while (x < 0) x += 180;
     if (x > 180) x -= 180;
     double sign = 1;
@@ -42,7 +45,7 @@ double NodePartMinutes(double sunMinusNode) {
         x -= 90;
         sign = -1;
     }
-    const int k = static_cast<int>(std::floor(x / 3));
+    const int k = FloorToInt(x / 3);
     int f;
     int g;
     if (x >= 45) {  // the second half mirrors the first
@@ -61,7 +64,10 @@ double NodePartMinutes(double sunMinusNode) {
     return sign * (kNodeTable[f] + (kNodeTable[g] - kNodeTable[f]) * frac);
 }
 
-double AnnualPartMinutes(int32_t year, int month, int day) {
+double AnnualPartMinutes(int32_t civilYear, int month, int day) {
+    // The calendar repeats every 400 years, so only the differences of days matter: any year
+    // is taken in the cycle 2000..2399, which also keeps year + 1 from overflowing.
+    const auto year = static_cast<int32_t>(2000 + ((int64_t{civilYear} - 2000) % 400 + 400) % 400);
     const int64_t d = DaysFromCivil(year, month, day);
     auto dateOf = [year](const AnnualPoint& p) {
         return DaysFromCivil(year + p.yearOffset, p.month, p.day);

@@ -52,20 +52,20 @@ PanchangValues ComputePanchang(const ChartState& chart) {
     const NakshatraPada nakshatra = NakshatraOfLongitude(moon);
 
     // 0 and 27 both stand for the first yoga.
-    int yoga = static_cast<int>(std::floor((moon + sun) * 3 / 40));
-    while (yoga > 27) yoga -= 27;
+    int yoga = FloorToInt((moon + sun) * 3 / 40);
+    if (yoga > 27) yoga = (yoga - 1) % 27 + 1;  // 27 taken off while above 27
 
     double elongation = (moon - sun) / 12;
     if (elongation < 0) elongation += 30;
     const double whole = std::floor(elongation);
-    const int tithi = static_cast<int>(whole) + (elongation > whole ? 1 : 0);
+    const int tithi = FloorToInt(whole) + (elongation > whole ? 1 : 0);
 
     PanchangValues values{};
     values[1] = static_cast<int16_t>(tithi);
     values[2] = static_cast<int16_t>(nakshatra.Pada);
     values[3] = static_cast<int16_t>(nakshatra.Nakshatra);
     values[4] = static_cast<int16_t>(yoga);
-    values[5] = static_cast<int16_t>(std::floor(moon / 30));
+    values[5] = static_cast<int16_t>(FloorToInt(moon / 30));
     return values;
 }
 

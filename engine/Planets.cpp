@@ -31,13 +31,17 @@ double GeocentricLongitude(EngineState& engine, double meanLongitude, double per
     if (m < 0) m = m + 360;
     const double mr = m * engine.DegToRad;
 
-    // Newton's method on Kepler's equation; the test is on the step just applied.
+    // Newton's method on Kepler's equation; the test is on the step just applied. Real orbits
+    // settle in a few steps; the cap ends the loop for the eccentricities of 1 or more and the
+    // huge anomalies that only damaged inputs give (NaN ends it by itself).
+    constexpr int kMaxKeplerSteps = 100;
     double ecc = mr + e * std::sin(mr);
     double step;
+    int steps = 0;
     do {
         step = (ecc - e * std::sin(ecc) - mr) / (1 - e * std::cos(ecc));
         ecc = ecc - step;
-    } while (std::fabs(step) > 0.01);
+    } while (std::fabs(step) > 0.01 && ++steps < kMaxKeplerSteps);
 
     const double r = semiMajorAxis * (1 - e * std::cos(ecc));
     double w = std::atan(std::tan(ecc / 2) / halfAnomalyFactor);

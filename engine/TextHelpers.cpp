@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/Longitudes.h"
+#include "engine/Reduction.h"
+
 namespace ostrel {
 
 double RoundHalfEven(double v) {
@@ -90,11 +93,13 @@ std::string PadSpaces(double value, int width) {
 }
 
 std::string FormatDegreesInSign(double longitude, std::string_view colon) {
-    const double x = longitude;
-    const auto r = static_cast<int32_t>(std::floor(x / 30));
-    auto d = static_cast<int32_t>(std::floor(x - 30 * r));
-    auto m = static_cast<int32_t>(std::floor(60 * x - 1800 * r - 60 * d));
-    auto s = static_cast<int32_t>(std::floor(3600 * x - 108000 * r - 3600 * d - 60 * m + 0.5));
+    // A far-off value is brought into the circle first, so that the whole parts below stay
+    // small; NaN reads as 0.
+    const double x = std::fabs(longitude) < 1e4 ? longitude : ReducedLongitude(longitude);
+    const int32_t r = FloorToInt(x / 30);
+    int32_t d = FloorToInt(x - 30 * r);
+    int32_t m = FloorToInt(60 * x - 1800 * r - 60 * d);
+    int32_t s = FloorToInt(3600 * x - 108000 * r - 3600 * d - 60 * m + 0.5);
     if (s == 60) {
         s = 0;
         ++m;

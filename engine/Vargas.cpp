@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Longitudes.h"
 #include "engine/Reduction.h"
 #include "engine/ReferenceTables.h"
 
@@ -20,14 +21,6 @@ int WrapSign(int x) {
 // 12 taken off until the value is at most 12; smaller values stay as they are.
 int WithinTwelve(int x) {
     return x >= 13 ? (x - 1) % 12 + 1 : x;
-}
-
-// floor(x) as an int, by truncation and a step down below zero; values outside the int range
-// (and NaN) give 0.
-int FloorInt(double x) {
-    if (!(x > -2e9 && x < 2e9)) return 0;
-    const int t = static_cast<int>(x);
-    return x < t ? t - 1 : t;
 }
 
 // The value for a movable (1 4 7 10), fixed (2 5 8 11) or dual sign; selects rather than
@@ -59,9 +52,16 @@ int Thrisamsa(bool odd, int degree) {
     return kThrisamsa[odd ? 1 : 0][degree < 0 ? 0 : degree > 31 ? 31 : degree];
 }
 
+// A longitude outside [0, 360] (a damaged input) is brought into the circle, so that the sign
+// numbers below stay small; NaN stays NaN and reads as 0 degrees Mesh.
+double WithinCircle(double longitude) {
+    return longitude >= 0 && longitude <= 360 ? longitude : ReducedLongitude(longitude);
+}
+
 // Raw varga values 1..16 of one longitude, before the reduction to 1..12.
-std::array<int, 17> RawShodashvarga(double longitude) {
-    const int r = FloorInt(longitude / 30);
+std::array<int, 17> RawShodashvarga(double rawLongitude) {
+    const double longitude = WithinCircle(rawLongitude);
+    const int r = FloorToInt(longitude / 30);
     const double d = longitude - 30 * r;
     const int sign = r + 1;
     const bool odd = (sign & 1) != 0;
@@ -69,21 +69,21 @@ std::array<int, 17> RawShodashvarga(double longitude) {
     std::array<int, 17> v{};
     v[1] = sign;
     v[2] = 4 + (odd == (d < 15) ? 1 : 0);
-    v[3] = FloorInt(d * 3 / 30) * 4 + sign;
-    v[4] = FloorInt(d * 4 / 30) * 3 + sign;
-    v[5] = FloorInt(d * 7 / 30) + sign + (odd ? 0 : 6);
-    v[6] = FloorInt(d * 9 / 30) + 9 * sign - 9 + 1;
-    v[7] = FloorInt(d * 10 / 30) + sign + (odd ? 0 : 8);
-    v[8] = FloorInt(d * 12 / 30) + sign;
-    v[9] = FloorInt(d * 16 / 30) + ByQuality(sign, 1, 5, 9);
-    v[10] = FloorInt(d * 20 / 30) + ByQuality(sign, 1, 9, 5);
-    v[11] = FloorInt(d * 24 / 30) + (odd ? 5 : 4);
-    v[12] = FloorInt(d * 27 / 30) + ((sign - 1) % 4) * 3 + 1;
-    v[13] = Thrisamsa(odd, FloorInt(d) + 1);
-    v[14] = FloorInt(d * 40 / 30) + (odd ? 1 : 7);
-    v[15] = FloorInt(d * 45 / 30) + ByQuality(sign, 1, 5, 9);
-    const int wholeDegrees = FloorInt(d);
-    const int minutes = wholeDegrees * 60 + FloorInt((d - wholeDegrees) * 60);
+    v[3] = FloorToInt(d * 3 / 30) * 4 + sign;
+    v[4] = FloorToInt(d * 4 / 30) * 3 + sign;
+    v[5] = FloorToInt(d * 7 / 30) + sign + (odd ? 0 : 6);
+    v[6] = FloorToInt(d * 9 / 30) + 9 * sign - 9 + 1;
+    v[7] = FloorToInt(d * 10 / 30) + sign + (odd ? 0 : 8);
+    v[8] = FloorToInt(d * 12 / 30) + sign;
+    v[9] = FloorToInt(d * 16 / 30) + ByQuality(sign, 1, 5, 9);
+    v[10] = FloorToInt(d * 20 / 30) + ByQuality(sign, 1, 9, 5);
+    v[11] = FloorToInt(d * 24 / 30) + (odd ? 5 : 4);
+    v[12] = FloorToInt(d * 27 / 30) + ((sign - 1) % 4) * 3 + 1;
+    v[13] = Thrisamsa(odd, FloorToInt(d) + 1);
+    v[14] = FloorToInt(d * 40 / 30) + (odd ? 1 : 7);
+    v[15] = FloorToInt(d * 45 / 30) + ByQuality(sign, 1, 5, 9);
+    const int wholeDegrees = FloorToInt(d);
+    const int minutes = wholeDegrees * 60 + FloorToInt((d - wholeDegrees) * 60);
     v[16] = minutes / 30 + sign;
     return v;
 }
@@ -95,8 +95,9 @@ constexpr std::array<const char*, 17> kShodashvargaNames = {
 
 }  // namespace
 
-void ComputeSaptavargaSigns(ChartState& chart, double longitude, int16_t body) {
-    const int s = FloorInt(longitude / 30);
+void ComputeSaptavargaSigns(ChartState& chart, double rawLongitude, int16_t body) {
+    const double longitude = WithinCircle(rawLongitude);
+    const int s = FloorToInt(longitude / 30);
     // The fraction of the sign as these charts have always taken it; at a few exact boundaries
     // (40 deg) it falls a rounding step short, unlike the shodashvarga's L - 30 r.
     const double signFraction = FractionalPart(longitude / 30);
@@ -112,16 +113,16 @@ void ComputeSaptavargaSigns(ChartState& chart, double longitude, int16_t body) {
     row[2] = static_cast<int16_t>(WrapSign(s + k));
 
     // D7 and D16 are counted continuously from 0 deg Mesh.
-    row[3] = static_cast<int16_t>(WrapSign(FloorInt(longitude * 7 / 30) + 1));
-    row[4] = static_cast<int16_t>(WrapSign(FloorInt(longitude * 9 / 30) + 1));
+    row[3] = static_cast<int16_t>(WrapSign(FloorToInt(longitude * 7 / 30) + 1));
+    row[4] = static_cast<int16_t>(WrapSign(FloorToInt(longitude * 9 / 30) + 1));
 
-    const int tenth = FloorInt(signFraction * 10);
+    const int tenth = FloorToInt(signFraction * 10);
     // s is 0-based: an even s is an odd sign.
     row[5] = static_cast<int16_t>(WrapSign(tenth + s + (s % 2 == 0 ? 1 : 9)));
 
-    const int twelfth = FloorInt(signFraction * 12);
+    const int twelfth = FloorToInt(signFraction * 12);
     row[6] = static_cast<int16_t>(WrapSign(twelfth + s + 1));
-    row[7] = static_cast<int16_t>(WrapSign(FloorInt(longitude * 16 / 30) + 1));
+    row[7] = static_cast<int16_t>(WrapSign(FloorToInt(longitude * 16 / 30) + 1));
 }
 
 void ComputeSaptavargaAll(ChartState& chart) {

@@ -79,6 +79,12 @@ TEST(Houses, QuadrantsInThreeEqualParts) {
          20,
          {0, 120, 120 + kThird, 120 + 2 * kThird, 200, 200 + (60 - kThird), 200 + 2 * (60 - kThird),
           300, 300 + kThird, 300 + 2 * kThird, 20, 20 + (60 - kThird), 20 + 2 * (60 - kThird)}},
+        // m = (100 + 180 - 10) / 3 - 120 = -30: cusps 2 and 3 at -20 and -50 are stored as 340
+        // and 310, not below 0 where signs, nakshatras and chalit houses would be misread.
+        {"ASC behind MC: ASC 10, MC 100, m = -30",
+         10,
+         100,
+         {0, 10, 340, 310, 280, 10, 100, 190, 160, 130, 100, 190, 280}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
