@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtEndian>
+#include <QtMath>
+#include <cmath>
 #include <cstring>
 #include <variant>
 #include <vector>
@@ -38,6 +40,31 @@ QPointF Point(const U_POINT16& p) {
 
 QRectF Rect(const U_RECT16& r) {
     return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)).normalized();
+}
+
+// The angle (degrees, anticlockwise from three o'clock as the page shows it) at which the ray
+// from the ellipse's centre through `radial` meets the ellipse.
+double EllipseAngle(const QRectF& ellipse, QPointF radial) {
+    const QPointF d = radial - ellipse.center();
+    return qRadiansToDegrees(std::atan2(-d.y() / ellipse.height(), d.x() / ellipse.width()));
+}
+
+// An arc of the ellipse drawn anticlockwise from `start` to `end`; a pie adds the two radii,
+// a chord the straight line between the ends.
+QPainterPath ArcPath(uint8_t type, const QRectF& ellipse, QPointF start, QPointF end) {
+    const double from = EllipseAngle(ellipse, start);
+    double sweep = EllipseAngle(ellipse, end) - from;
+    if (sweep <= 0) sweep += 360;
+    QPainterPath path;
+    if (type == U_WMR_PIE) {
+        path.moveTo(ellipse.center());
+        path.arcTo(ellipse, from, sweep);
+    } else {
+        path.arcMoveTo(ellipse, from);
+        path.arcTo(ellipse, from, sweep);
+    }
+    if (type != U_WMR_ARC) path.closeSubpath();
+    return path;
 }
 
 // `count` points stored as x, y pairs of 16-bit numbers.
@@ -114,7 +141,7 @@ struct DeviceState {
 class Player {
   public:
     Player(QPainter& painter, const QRectF& box, const QSizeF& twips, int objects)
-        : painter_(painter), twips_(twips), objects_(objects) {
+        : painter_(painter), base_(painter.transform()), twips_(twips), objects_(objects) {
         dc_.WindowOrg = box.topLeft();
         dc_.WindowExt = QPointF(box.width(), box.height());
         ApplyWindow();
@@ -138,6 +165,7 @@ class Player {
                 QPointF sourceSize);
 
     QPainter& painter_;
+    QTransform base_;  // the painter's own, from twips of the picture to its device
     QSizeF twips_;
     std::vector<std::optional<GdiObject>> objects_;
     DeviceState dc_;
@@ -150,7 +178,7 @@ void Player::ApplyWindow() {
     const double sx = twips_.width() / ext.x();
     const double sy = twips_.height() / ext.y();
     painter_.setTransform(
-        QTransform(sx, 0, 0, sy, -dc_.WindowOrg.x() * sx, -dc_.WindowOrg.y() * sy));
+        QTransform(sx, 0, 0, sy, -dc_.WindowOrg.x() * sx, -dc_.WindowOrg.y() * sy) * base_);
 }
 
 void Player::UsePenAndBrush() {
@@ -444,6 +472,23 @@ bool Player::Play(uint8_t type, const char* record, size_t bytes) {
                 painter_.drawEllipse(Rect(rect));
             }
             return true;
+        case U_WMR_ARC:
+        case U_WMR_PIE:
+        case U_WMR_CHORD: {
+            const int ok = type == U_WMR_ARC   ? U_WMRARC_get(record, &a, &b, &rect)
+                           : type == U_WMR_PIE ? U_WMRPIE_get(record, &a, &b, &rect)
+                                               : U_WMRCHORD_get(record, &a, &b, &rect);
+            if (!ok) return false;
+            const QRectF ellipse = Rect(rect);
+            if (ellipse.isEmpty()) return true;
+            if (type == U_WMR_ARC) {
+                UsePen();
+            } else {
+                UsePenAndBrush();
+            }
+            painter_.drawPath(ArcPath(type, ellipse, Point(a), Point(b)));
+            return true;
+        }
         case U_WMR_ROUNDRECT: {
             int16_t width = 0, height = 0;
             if (!U_WMRROUNDRECT_get(record, &width, &height, &rect)) return false;
@@ -518,31 +563,44 @@ std::optional<MetafilePicture> MetafilePicture::FromData(const QByteArray& data)
     U_WMRHEADER header{};
     const int headerBytes = wmfheader_get(contents, limit, &placeable, &header);
     if (headerBytes <= 0 || headerBytes > data.size() || placeable.Inch == 0) return std::nullopt;
-    const QRectF box(QPointF(placeable.Dst.left, placeable.Dst.top),
-                     QPointF(placeable.Dst.right, placeable.Dst.bottom));
-    if (box.width() <= 0 || box.height() <= 0) return std::nullopt;
-
     MetafilePicture result;
-    result.sizeTwips_ =
-        QSizeF(box.width() * 1440 / placeable.Inch, box.height() * 1440 / placeable.Inch);
-    QPainter painter(&result.picture_);
-    Player player(painter, box, result.sizeTwips_, header.nObjects);
-    size_t offset = size_t(headerBytes);
-    const size_t total = size_t(data.size());
+    result.box_ = QRectF(QPointF(placeable.Dst.left, placeable.Dst.top),
+                         QPointF(placeable.Dst.right, placeable.Dst.bottom));
+    if (result.box_.width() <= 0 || result.box_.height() <= 0) return std::nullopt;
+    result.sizeTwips_ = QSizeF(result.box_.width() * 1440 / placeable.Inch,
+                               result.box_.height() * 1440 / placeable.Inch);
+    result.data_ = data;
+    result.firstRecord_ = headerBytes;
+    result.objects_ = header.nObjects;
+    // A painter on a 1-pixel image is enough to run every record's checks.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    if (!result.Play(painter)) return std::nullopt;
+    return result;
+}
+
+bool MetafilePicture::Play(QPainter& painter) const {
+    const char* contents = data_.constData();
+    const char* limit = contents + data_.size();
+    Player player(painter, box_, sizeTwips_, objects_);
+    size_t offset = size_t(firstRecord_);
+    const size_t total = size_t(data_.size());
     // Every record up to the end-of-file record must lie whole inside the data.
-    while (true) {
-        if (total - offset < kRecordHead) return std::nullopt;
+    bool sound = false;
+    while (total - offset >= kRecordHead) {
         const char* record = contents + offset;
         const size_t bytes = U_WMRRECSAFE_get(record, limit);
-        if (bytes < kRecordHead || bytes > total - offset) return std::nullopt;
+        if (bytes < kRecordHead || bytes > total - offset) break;
         const uint8_t type = static_cast<uint8_t>(record[4]);
-        if (type == U_WMR_EOF) break;
-        if (!player.Play(type, record, bytes)) return std::nullopt;
+        if (type == U_WMR_EOF) {
+            sound = true;
+            break;
+        }
+        if (!player.Play(type, record, bytes)) break;
         offset += bytes;
     }
     player.Finish();
-    painter.end();
-    return result;
+    return sound;
 }
 
 std::optional<MetafilePicture> MetafilePicture::FromFile(const QString& path) {
@@ -558,7 +616,7 @@ void MetafilePicture::Paint(QPainter& painter, const QRectF& target) const {
     painter.translate(target.topLeft());
     painter.scale(target.width() / sizeTwips_.width(), target.height() / sizeTwips_.height());
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawPicture(QPointF(0, 0), picture_);
+    Play(painter);
     painter.restore();
 }
 

@@ -1,9 +1,9 @@
-// A Windows metafile (.wmf with the placeable header), kept as vectors.
+// A Windows metafile (.wmf with the placeable header), kept as its records and played on the
+// target's painter each time, so a printer or PDF receives vectors.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
-#include <QPicture>
 #include <QRectF>
 #include <QSizeF>
 #include <optional>
@@ -14,7 +14,7 @@ namespace ostrel {
 
 class MetafilePicture {
   public:
-    // Plays the records once into a vector picture. Nothing for data that is not a placeable
+    // Checks the data by playing its records once. Nothing for data that is not a placeable
     // metafile, or whose records run past their bounds or the end of the data.
     static std::optional<MetafilePicture> FromData(const QByteArray& data);
     // The same for a regular file of at most 64 MiB; nothing when it cannot be read either.
@@ -30,8 +30,14 @@ class MetafilePicture {
 
   private:
     MetafilePicture() = default;
+    // Plays the records on a painter whose unit is one twip over the natural size; false when
+    // a record is malformed.
+    bool Play(QPainter& painter) const;
 
-    QPicture picture_;  // drawn in twips over (0, 0) to the natural size
+    QByteArray data_;
+    qsizetype firstRecord_ = 0;  // bytes from the start of the data
+    QRectF box_;                 // the placeable header's box, logical units
+    int objects_ = 0;            // the header's count of object slots
     QSizeF sizeTwips_;
 };
 

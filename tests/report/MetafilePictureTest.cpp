@@ -63,6 +63,10 @@ const MetafileCase kCases[] = {
          {500, 500, Ink::White},
          {400, 3700, Ink::White},   // beside the triangle's corner
          {1440, 2500, Ink::White},  // just above its apex
+         {2350, 850, Ink::Red},     // the pie's quarter, up and right of its centre
+         {2050, 850, Ink::White},   // the other three quarters
+         {2050, 1150, Ink::White},
+         {2350, 1150, Ink::White},
      }},
     {"shapes.wmf",
      {2880, 1440},  // 1152 x 576 units at 576 per inch
@@ -106,21 +110,24 @@ TEST(MetafilePicture, InkWhereTheShapesAreAndNoneElsewhere) {
     }
 }
 
-// Stretched into a rectangle of another size and place on a page, the shapes follow.
-TEST(MetafilePicture, PaintedOnThePreviewAtThePageFramesPlace) {
+// Placed by the page frame on pictures of several resolutions, the shapes land where the
+// twips say (a printer has many more dots per inch than the screen).
+TEST(MetafilePicture, PaintedAtThePageFramesPlaceAtAnyResolution) {
     ReportFixture f;
     f.frame.PrintBorder = true;
     f.frame.BorderFile = FixturePath("frame.wmf").toStdString();
-    PreviewSurface surface(96);
-    PrintPageFrame(surface, false, f.context);
-    const QImage& image = surface.Image();
-    const auto at = [&](double x, double y) {
-        return Classify(image.pixel(int((500 + x) / kPixelTwips), int((500 + y) / kPixelTwips)));
-    };
-    EXPECT_EQ(at(100, 2000), Ink::Black);
-    EXPECT_EQ(at(1440, 3400), Ink::Red);
-    EXPECT_EQ(at(1440, 1600), Ink::White);
-    EXPECT_EQ(at(3200, 2000), Ink::White);  // right of the picture
+    for (const int dpi : {96, 300}) {
+        PreviewSurface surface(dpi);
+        PrintPageFrame(surface, false, f.context);
+        const QImage& image = surface.Image();
+        const auto at = [&](double x, double y) {
+            return Classify(image.pixel(int((500 + x) * dpi / 1440), int((500 + y) * dpi / 1440)));
+        };
+        EXPECT_EQ(at(100, 2000), Ink::Black) << dpi;
+        EXPECT_EQ(at(1440, 3400), Ink::Red) << dpi;
+        EXPECT_EQ(at(1440, 1600), Ink::White) << dpi;
+        EXPECT_EQ(at(3200, 2000), Ink::White) << dpi;  // right of the picture
+    }
 }
 
 TEST(MetafilePicture, PageFrameRecordsTheMetafileAtItsNaturalSizeTimesScale) {

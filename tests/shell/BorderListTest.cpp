@@ -240,6 +240,26 @@ TEST_F(BorderListDialog, APictureThatCannotBeLoadedLeavesThePreviewAsItWas) {
     EXPECT_TRUE(dialogs.MessageTexts().empty());
 }
 
+// A Windows metafile is previewed at the natural size of its header and printed as vectors.
+TEST_F(BorderListDialog, AMetafileBorderIsPreviewedAndPrinted) {
+    const QString frame = pictures.filePath("frame.wmf");
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(OSTREL_SOURCE_DIR "/tests/report/fixtures/frame.wmf"), frame));
+    WriteBytes(ProgramFile("BORDERS.DAT"), (frame + "\r\n").toUtf8());
+    stored["Border File"] = frame;
+    Open();
+    const double dpi = dialog->logicalDpiY();
+    ASSERT_EQ(PreviewSize(), QSize(qRound(2 * dpi), qRound(3 * dpi)));  // 2 x 3 inches
+    const QImage shown = dialog->borderPreview->pixmap().toImage();
+    const int middle = shown.height() / 2;
+    EXPECT_LT(qGray(shown.pixel(qRound(100 * dpi / 1440), middle)), 128);  // the frame's edge
+    EXPECT_GT(qGray(shown.pixel(shown.width() / 2, middle)), 200);
+    PrintFirstRow();
+    ASSERT_EQ(recorder->Pictures().size(), 1u);
+    EXPECT_TRUE(recorder->Pictures()[0].Metafile);
+    EXPECT_DOUBLE_EQ(recorder->Pictures()[0].Width, 2880);
+}
+
 TEST_F(BorderListDialog, TheChosenBorderIsPaintedOnlyWhenTickedAndNotOnPrePrintedPaper) {
     WriteBytes(ProgramFile("BORDERS.DAT"), (lotus + "\r\n" + temple + "\r\n").toUtf8());
     struct Case {
