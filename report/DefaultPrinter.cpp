@@ -61,8 +61,9 @@ QString ProposedPdfPath(const QString& documentName) {
     }
     while (file.startsWith(QLatin1Char('.'))) file.remove(0, 1);
     if (file.trimmed().isEmpty()) file = QString::fromLatin1(kUnnamedDocument);
+    // A documents folder the system names but never made would leave the file nowhere to go.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     return QDir(folder).filePath(file + QStringLiteral(".pdf"));
 }
 

@@ -26,7 +26,7 @@ QPrinterInfo ChosenPrinterInfo(const QString& chosen);
 QString PrintDocumentName(const ReportContext& context);
 
 // The PDF file proposed for a job without a system printer: the document name, made fit for a
-// file name, in the user's documents folder.
+// file name, in the user's documents folder (the home folder while that does not exist).
 QString ProposedPdfPath(const QString& documentName);
 
 // A printer for a job named documentName: the system printer info, or with a null info a PDF

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ReportTestSupport.h"
 #include "report/DefaultPrinter.h"
@@ -39,15 +40,28 @@ TEST(PrintJob, TheDocumentIsNamedAfterTheNativeOrTheCouple) {
     }
 }
 
+// A home folder of the test's own with its documents folder; the user's folders are left alone.
 class PdfJobTest : public ::testing::Test {
   protected:
-    void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
-    void TearDown() override { QStandardPaths::setTestModeEnabled(false); }
-
-    static QString InDocuments(const QString& file) {
-        return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(file);
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(home.isValid());
+        oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        ASSERT_EQ(documents, QDir(home.path()).filePath(QStringLiteral("Documents")));
     }
+    void TearDown() override {
+        qputenv("HOME", oldHome);
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    QString InDocuments(const QString& file) const { return QDir(documents).filePath(file); }
+
+    QTemporaryDir home;
+    QByteArray oldHome;
+    QString documents;
 };
 
 TEST_F(PdfJobTest, TheFileProposedIsTheDocumentNameInTheDocumentsFolder) {
@@ -69,6 +83,12 @@ TEST_F(PdfJobTest, TheFileProposedIsTheDocumentNameInTheDocumentsFolder) {
         EXPECT_EQ(ProposedPdfPath(QString::fromUtf8(c.document)),
                   InDocuments(QString::fromUtf8(c.file)));
     }
+}
+
+TEST_F(PdfJobTest, WithoutADocumentsFolderTheFileGoesToTheHomeFolder) {
+    ASSERT_TRUE(QDir(documents).removeRecursively());
+    EXPECT_EQ(ProposedPdfPath(QStringLiteral("Asha Verma")),
+              QDir(home.path()).filePath(QStringLiteral("Asha Verma.pdf")));
 }
 
 TEST_F(PdfJobTest, WithoutASystemPrinterTheJobIsANamedPdfFileWithAPage) {

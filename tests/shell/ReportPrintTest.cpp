@@ -144,6 +144,12 @@ TEST_F(PrintRoadTest, WithoutASystemPrinterTheWholeListGoesToOnePdfNamedAfterThe
     QStandardPaths::setTestModeEnabled(true);
     editEnvironment = [](AppEnvironment& env) { env.PrinterPageHeightTwips = nullptr; };
     Start();
+    // The user's documents folder, in a home folder of the test's own.
+    const QString documents = TempPath(QStringLiteral("home/Documents"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", TempPath(QStringLiteral("home")).toLocal8Bit());
+    const std::shared_ptr<void> restoreHome(nullptr, [&](void*) { qputenv("HOME", oldHome); });
     struct Case {
         const char* name;
         int language;         // the language list's row: 0 Hindi, 1 English
@@ -191,9 +197,7 @@ TEST_F(PrintRoadTest, WithoutASystemPrinterTheWholeListGoesToOnePdfNamedAfterThe
         EXPECT_EQ(asked.times, 1);
         EXPECT_TRUE(asked.pdfFormat);
         EXPECT_EQ(asked.docName, native);
-        EXPECT_EQ(asked.file,
-                  QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                      .filePath(native + QStringLiteral(".pdf")));
+        EXPECT_EQ(asked.file, QDir(documents).filePath(native + QStringLiteral(".pdf")));
         EXPECT_TRUE(dialogs.MessageTexts().empty());
 
         const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
