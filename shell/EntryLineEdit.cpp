@@ -11,10 +11,12 @@ EntryLineEdit::EntryLineEdit(bool selectAllOnFocus, QWidget* parent)
 void EntryLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    // Returning from another window or a menu keeps the selection the field had.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    // Returning from a menu or a context menu keeps the selection the field had.
+    if (reason == Qt::PopupFocusReason) return;
     if (!selectAllOnFocus_) {
-        deselect();  // the toolkit itself selects all on Tab
+        // The toolkit itself selects all on Tab; a field that does not select keeps what it had
+        // when its window comes back.
+        if (reason != Qt::ActiveWindowFocusReason) deselect();
     } else if (reason == Qt::MouseFocusReason) {
         selectOnRelease_ = true;
     } else {

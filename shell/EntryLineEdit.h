@@ -1,4 +1,5 @@
-// A text field of the birth-data form: optional whole-text selection on focus and a signal when
+// A text field of the birth-data form: optional whole-text selection whenever it gets the focus
+// (also when its window comes back, from a message box or when first shown) and a signal when
 // the user moves on to another control.
 #pragma once
 
