@@ -1,5 +1,6 @@
 #include "YoginiDasha.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cmath>
@@ -159,7 +160,16 @@ class YoginiPage {
     }
 
   private:
-    QString Text(const char* key) { return lookup_.LookupText(QString::fromLatin1(key)); }
+    // The texts found are kept for the page: its cells name the same eight yoginis some three
+    // hundred times, and every lookup is a query. A key not found is sought, and told, again.
+    QString Text(const char* key) {
+        const QString name = QString::fromLatin1(key);
+        const auto kept = texts_.constFind(name);
+        if (kept != texts_.constEnd()) return *kept;
+        const QString text = lookup_.LookupText(name);
+        if (!text.isEmpty()) texts_.insert(name, text);
+        return text;
+    }
 
     QString Date(double decimalYear, bool fullYear) const {
         return QString::fromStdString(
@@ -212,6 +222,7 @@ class YoginiPage {
     const PageGeometry& geometry_;
     const LanguageStyle& style_;
     TextLookup& lookup_;
+    QHash<QString, QString> texts_;
     const double scale_;
     const bool hindi_;
     const double birthMoment_;  // decimal year

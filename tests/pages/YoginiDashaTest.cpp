@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PagesTestSupport.h"
+#include "db/TextKeys.h"
 #include "engine/TextHelpers.h"
 #include "pages/PageRenderersFactory.h"
 #include "pages/YoginiDasha.h"
@@ -550,6 +551,31 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"NearTheEndOfThe36thMaha", 2125.7, 7, "Bhr Dha", "18-06-2128", "18-10-2128"},
         EndCase{"AfterThe36thMaha", 2200, 0, "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(YoginiAntarPage, AMissingNameIsToldAtEveryCellThatNamesIt) {
+    ReportFixture f(1.0, false);
+    TextsFixture texts(TextsFixture::Source::EmptySchema, f.style);
+    for (const char* key : kYoginiKeys) {
+        if (QLatin1String(key) != QLatin1String("Ulka")) texts.AddDictionaryText(key, key, key);
+    }
+    for (const char* key : {"Yogini Dasha", "Years"}) texts.AddDictionaryText(key, key, key);
+    ChartState chart;
+    chart.PlanetLongitudes[kMoon] = kArdraMoon;
+    f.context.Lookup = &texts.Lookup();
+    f.context.Chart = &chart;
+    f.context.YoginiStart = kJune2024;
+    RecordingSurface surface;
+    PrintYoginiDasha(surface, kBirthDay, kBirthMonth, kBirthYear, kYoginiAntarPage, f.context);
+    // The found names are kept for the page; the missing one is sought again each time: each of
+    // the 32 blocks lists all eight pratyantars.
+    const QString notFound = QStringLiteral("Not Found:") + DictionaryKey(QStringLiteral("Ulka"));
+    size_t told = 0;
+    for (const auto& shown : texts.Dialogs().shown) {
+        EXPECT_EQ(shown.text, notFound);
+        ++told;
+    }
+    EXPECT_GE(told, 32u);
+}
 
 TEST(YoginiAntarPage, FirstHeadingMatchesTheOthersOnThePrinter) {
     YoginiRun run(1.5, true, kArdraMoon);
