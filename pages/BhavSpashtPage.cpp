@@ -25,7 +25,7 @@ constexpr std::array<double, kColumns> kColumnOffsets = {0,    300,  1300, 2100,
                                                          5000, 6000, 6800, 8300};
 // Kept clear before the next column; a longer text is printed smaller (the house number always
 // fits, the last column has the page's margin).
-constexpr double kColumnGap = 60;
+constexpr double kColumnGap = 80;
 constexpr double kBeginHeadOffset = 2000;
 constexpr double kMiddleHeadOffset = 6750;
 // The rules over and under the two heads, one over each half of the table.

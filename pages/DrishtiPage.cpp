@@ -31,12 +31,13 @@ constexpr double kRuleRight = 8000;   // from the left margin
 constexpr double kRuleTop = -30;      // from the head row
 constexpr double kRuleHeight = 6600;  // 12 cells
 constexpr int kRules = 13;
-// Room for a cell's texts: from their left edge to short of the next rule.
-constexpr double kCellTextRoom = kCellWidth + kRuleLeft - 30;
-// A code's capitals end at its baseline, about this part of a text line down; they keep this
-// clearance (twips, scaled) above the rule under them.
-constexpr double kAboveBaseline = 0.8;
-constexpr double kCodeClearance = 40;
+// Blank paper (twips, scaled) between a cell's ink and its rules; a thin rule is about half a
+// point wide.
+constexpr double kRuleClearance = 25;
+constexpr double kHalfRule = 5;
+// Room for a cell's ink: from the texts' left edge to short of the next rule.
+constexpr double kCellInkRoom = kCellWidth + kRuleLeft - kRuleClearance - kHalfRule;
+constexpr double kSmallestCode = 0.7;  // part of the small font size a code may shrink to
 
 struct AspectBand {
     int16_t Low;  // degrees, both bounds inclusive
@@ -117,7 +118,28 @@ void PrintDrishtiPage(DrawingSurface& target, ReportContext& context) {
         target.DrawLine((left + kRuleLeft) * scale, ruleY, (left + kRuleRight) * scale, ruleY);
     }
 
-    const auto cellBottom = [&](double rowY) { return rowY + (kRuleTop + kCellHeight) * scale; };
+    // Every code in one size, the size at which the widest of them keeps clear of the next
+    // rule, and at one height, as low as a line under the distance but with the lowest ink (the
+    // tail of a Q) clear of the rule under it.
+    target.SetFontName(codeFont);
+    const double smallSize = style.SmallFontSize * scale;
+    target.SetFontSize(smallSize);
+    double widest = 0;
+    for (const AspectBand& band : kAspectBands) {
+        widest = std::max(widest, target.InkBounds(QString::fromLatin1(band.Code)).right());
+    }
+    const double codeSize =
+        smallSize * std::clamp(kCellInkRoom * scale / widest, kSmallestCode, 1.0);
+    target.SetFontSize(codeSize);
+    double inkBottom = 0;
+    for (const AspectBand& band : kAspectBands) {
+        inkBottom = std::max(inkBottom, target.InkBounds(QString::fromLatin1(band.Code)).bottom());
+    }
+    const auto codeY = [&](double rowY) {
+        const double ruleY = rowY + (kRuleTop + kCellHeight) * scale;
+        return std::min(rowY + style.LineHeight,
+                        ruleY - (kHalfRule + kRuleClearance) * scale - inkBottom);
+    };
     for (int row = kFirstRowBody; row <= kLastRowBody; ++row) {
         const double rowY = y0 + kCellHeight * (row - 1) * scale;
         target.SetCurrentX(left * scale);
@@ -140,16 +162,11 @@ void PrintDrishtiPage(DrawingSurface& target, ReportContext& context) {
             target.SetFontSize(style.TextFontSize * scale);
             target.Print(QString::fromStdString(PadZeros(distance, 3)));
 
-            // The code goes one line under the distance, but no lower than keeps its capitals
-            // clear of the cell's bottom rule: the Hindi line is taller than the code's font.
-            const QString code = QString::fromLatin1(AspectCode(distance));
             target.SetFontName(codeFont);
-            target.SetFontSize(style.SmallFontSize * scale);
+            target.SetFontSize(codeSize);
             target.SetCurrentX(x);
-            const double lowestCodeY = cellBottom(rowY) - kCodeClearance * scale -
-                                       kAboveBaseline * target.TextHeight(code);
-            target.SetCurrentY(std::min(rowY + style.LineHeight, lowestCodeY));
-            PrintWithin(target, code, kCellTextRoom * scale);
+            target.SetCurrentY(codeY(rowY));
+            target.Print(QString::fromLatin1(AspectCode(distance)));
         }
     }
 }

@@ -23,7 +23,7 @@ constexpr double kHindiTopGap = 1000;
 constexpr double kEnglishTopGap = 2500;
 constexpr double kColumnPitch = 700;  // twips, scaled
 constexpr int kEnglishCellLength = 4;
-constexpr double kLabelGap = 40;  // twips, scaled: the least blank after a varga label
+constexpr double kLabelGap = 60;  // twips, scaled: the least blank after a varga label
 
 }  // namespace
 

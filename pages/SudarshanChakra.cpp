@@ -17,6 +17,11 @@ constexpr double kFigureTop = 2000;   // twips under the top margin, before scal
 constexpr double kFigureSize = 9000;  // twips, before scaling
 constexpr double kLinePitch = 200;    // twips between the lines of a house, before scaling
 constexpr int kNamesPerLine = 2;
+// Blank paper between a house's texts and the bars, and how far the texts may move off their
+// anchor to find room when no size fits there (several anchors lie close to a bar); twips
+// before scaling.
+constexpr double kHouseMargin = 30;
+constexpr double kHouseMove = 600;
 constexpr int kFirstGraha = 2;  // TraditionalIndex: Sun .. Ketu
 constexpr int kLastGraha = 10;
 
@@ -28,10 +33,6 @@ struct Anchor {
 struct Band {
     int16_t Reference;              // TraditionalIndex of the body whose sign is house 1
     std::array<Anchor, 12> Houses;  // house 1 at the top middle, then counter-clockwise
-    // Widths (twips before scaling) that a house's lines may take centred on its anchor and
-    // still keep 40 twips clear of the strokes around it at the anchor's height; wider lines
-    // are printed smaller.
-    std::array<double, 12> Rooms;
 };
 
 const std::array<Band, 3> kBands = {{
@@ -47,8 +48,7 @@ const std::array<Band, 3> kBands = {{
        {6375, 5550},
        {5800, 4300},
        {6375, 3200},
-       {5450, 2725}}},
-     {1248, 318, 776, 1368, 776, 318, 1248, 268, 726, 968, 726, 268}},
+       {5450, 2725}}}},
     {3,  // Moon, middle band
      {{{4450, 1425},
        {2820, 1425},
@@ -61,8 +61,7 @@ const std::array<Band, 3> kBands = {{
        {7320, 6100},
        {7320, 4300},
        {7320, 2900},
-       {5970, 1425}}},
-     {1248, 1728, 830, 830, 830, 1728, 1248, 1308, 880, 880, 880, 1308}},
+       {5970, 1425}}}},
     {2,  // Sun, outer band
      {{{4450, 450},
        {2350, 450},
@@ -75,8 +74,7 @@ const std::array<Band, 3> kBands = {{
        {8350, 6450},
        {8350, 4300},
        {8350, 2475},
-       {6400, 450}}},
-     {1248, 2668, 896, 896, 896, 2668, 1248, 2168, 706, 706, 706, 2168}},
+       {6400, 450}}}},
 }};
 
 }  // namespace
@@ -126,6 +124,8 @@ void PrintSudarshanChakra(DrawingSurface& target, ReportContext& context) {
     const double top = geometry.TopMarginTw + kFigureTop;
     DrawSudarshanChakraFrame(target, geometry.LeftMarginTw * scale, top * scale,
                              kFigureSize * scale);
+    const std::vector<Obstacle> bars =
+        SudarshanChakraBars(geometry.LeftMarginTw * scale, top * scale, kFigureSize * scale);
 
     for (const Band& band : kBands) {
         const int16_t reference = rashi[band.Reference];
@@ -135,23 +135,15 @@ void PrintSudarshanChakra(DrawingSurface& target, ReportContext& context) {
             for (int g = kFirstGraha; g <= kLastGraha; ++g) {
                 if (rashi[g] == sign) names << grahaNames[g];
             }
-            const QStringList lines = SudarshanCellLines(names, sign);
             const Anchor& anchor = band.Houses[h - 1];
-            const double firstY = top + anchor.Y - kLinePitch / 2 * (lines.size() - 1);
-            const double room = band.Rooms[h - 1] * scale;
-            for (qsizetype l = 0; l < lines.size(); ++l) {
-                // A line too wide for its house is printed smaller, unless even the smallest
-                // size would not fit (an anchor close to a stroke): then shrinking cannot help.
-                const double width = target.TextWidth(lines[l]);
-                const double fitted = FittingFontSize(size, width, room);
-                if (width * fitted / size <= room) target.SetFontSize(fitted);
-                // Centred on the anchor: the width is measured in the scaled font already.
-                target.SetCurrentX((geometry.LeftMarginTw + anchor.X) * scale -
-                                   target.TextWidth(lines[l]) / 2);
-                target.SetCurrentY((firstY + kLinePitch * l) * scale);
-                target.Print(lines[l]);
-                target.SetFontSize(size);
-            }
+            TextBlock block;
+            block.Arrangements = {SudarshanCellLines(names, sign)};
+            block.Anchor = {(geometry.LeftMarginTw + anchor.X) * scale, (top + anchor.Y) * scale};
+            block.Pitch = kLinePitch * scale;
+            block.CentredDown = false;
+            block.Margin = kHouseMargin * scale;
+            block.MaxMove = kHouseMove * scale;
+            PrintTextBlock(target, block, FitTextBlock(target, block, bars));
         }
     }
 }

@@ -28,6 +28,7 @@ constexpr double kCaptionPoints = 20;  // at a 9000-twip figure; smaller when it
 constexpr double kPaintedSize = 9000;
 constexpr double kBarWidth = 110;  // units
 constexpr QRgb kBarColour = qRgb(31, 26, 23);
+constexpr FrameStroke kBars{kBarWidth * kChartDesignSize / kUnits, kBarColour};
 
 DesignPoint P(double x, double y) {
     const double f = kChartDesignSize / kUnits;
@@ -98,9 +99,12 @@ const ChartFrame& SudarshanChakraFrame() {
 }
 
 void DrawSudarshanChakraFrame(DrawingSurface& target, double x, double y, double size) {
-    DrawChartFrame(target, SudarshanChakraFrame(), x, y, size,
-                   {kBarWidth * kChartDesignSize / kUnits, kBarColour});
+    DrawChartFrame(target, SudarshanChakraFrame(), x, y, size, kBars);
     DrawCaption(target, x, y, size);
+}
+
+std::vector<Obstacle> SudarshanChakraBars(double x, double y, double size) {
+    return FrameObstacles(SudarshanChakraFrame(), x, y, size, kBars);
 }
 
 }  // namespace ostrel

@@ -3,8 +3,11 @@
 // central square. Drawn as vectors, so that it stays crisp at any size.
 #pragma once
 
+#include <vector>
+
 #include "report/ChartFrames.h"
 #include "report/DrawingSurface.h"
+#include "report/TextBlockFit.h"
 
 namespace ostrel {
 
@@ -14,5 +17,9 @@ const ChartFrame& SudarshanChakraFrame();
 // Draws the figure and its caption stretched into the square at (x, y) with side size, twips.
 // The font of the surface is the same afterwards.
 void DrawSudarshanChakraFrame(DrawingSurface& target, double x, double y, double size);
+
+// The figure's bars as drawn by DrawSudarshanChakraFrame with the same arguments, for texts to
+// keep clear of.
+std::vector<Obstacle> SudarshanChakraBars(double x, double y, double size);
 
 }  // namespace ostrel

@@ -20,6 +20,9 @@ constexpr int kRows = 3;
 constexpr double kTitleGap = 1000;     // twips under the table above, scaled
 constexpr double kColumnPitch = 1000;  // twips, scaled
 constexpr int kEnglishNameLength = 10;
+// Blank kept before the next column (twips, scaled): wider than the blank inside a two-word
+// name, so that two names never read as one. A longer name is printed smaller.
+constexpr double kColumnGap = 80;
 
 }  // namespace
 
@@ -70,12 +73,21 @@ void PrintTaraChakra(DrawingSurface& target, int32_t y, ReportContext& context) 
     y += style.LineHeight;
 
     target.SetFontBold(true);
-    for (int k = 0; k < kTaras; ++k) PrintAt(target, columnX(k), y, heads[k]);
+    for (int k = 0; k < kTaras; ++k) {
+        target.SetCurrentX(columnX(k));
+        target.SetCurrentY(y);
+        PrintWithin(target, heads[k], (kColumnPitch - kColumnGap) * scale);
+    }
     target.SetFontBold(false);
     y += 2 * style.LineHeight;
 
+    const double room = (kColumnPitch - kColumnGap) * scale;
     for (const auto& row : names) {
-        for (int k = 0; k < kTaras; ++k) PrintAt(target, columnX(k), y, row[k]);
+        for (int k = 0; k < kTaras; ++k) {
+            target.SetCurrentX(columnX(k));
+            target.SetCurrentY(y);
+            PrintWithin(target, row[k], room);
+        }
         y += style.LineHeight;
     }
 }

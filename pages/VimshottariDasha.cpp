@@ -37,8 +37,10 @@ constexpr double kDateEdge = 1250;  // from the text column
 constexpr double kRuleLength = 1350;
 constexpr double kLowerLineDrop = 15;  // lines 2 and 4; scaled on the pratyantar page only
 constexpr double kShortDateDrop = 30;
-constexpr double kNameGap = 40;  // the least blank between a lord's name and its date
+constexpr double kNameGap = 60;  // the least blank between a lord's name and its date
 constexpr double kRuleDrop = 1;  // unscaled
+// Twips, scaled: the least distance from a text's ink to the middle of the thin rule under it.
+constexpr double kRuleClearance = 25;
 
 int NextLord(int lord, int steps) {
     const int next = lord + steps;
@@ -267,7 +269,12 @@ class DashaPage {
         PrintText(xi + kDateEdge * scale_ - target_.TextWidth(text), y, text);
     }
 
-    void Rule(double xi, double y) { target_.DrawLine(xi, y, xi + kRuleLength * scale_, y); }
+    // A rule under a line of text, lowered where the text's descenders would touch it.
+    void RuleUnder(double xi, double y, const QString& above, double aboveY) {
+        const double clear = aboveY + target_.InkBounds(above).bottom() + kRuleClearance * scale_;
+        y = std::max(y, clear);
+        target_.DrawLine(xi, y, xi + kRuleLength * scale_, y);
+    }
 
     // Lines 0 to 2: the period's name, its start and its end, each underlined below.
     void BlockHead(double x0, double y0, bool labels, double gap, const QString& name,
@@ -278,10 +285,10 @@ class DashaPage {
             PrintText(x0, LineY(y0, 2, gap), Text("TO"));
         }
         PrintText(xi, LineY(y0, 0, gap), name);
-        Rule(xi, y0 + lineHeight_ + kRuleDrop);
+        RuleUnder(xi, y0 + lineHeight_ + kRuleDrop, name, LineY(y0, 0, gap));
         PrintRight(xi, LineY(y0, 1, gap), start);
         PrintRight(xi, LineY(y0, 2, gap), end);
-        Rule(xi, y0 + 3 * lineHeight_ + kRuleDrop);
+        RuleUnder(xi, y0 + 3 * lineHeight_ + kRuleDrop, end, LineY(y0, 2, gap));
     }
 
     // Lines 3 to 11: a sub-period's lord and its end in the short form.

@@ -9,7 +9,7 @@
 #include "engine/TextHelpers.h"
 #include "report/ChartFrames.h"
 #include "report/DateHelpers.h"
-#include "report/PrintPrimitives.h"
+#include "report/TextBlockFit.h"
 #include "report/TextLookup.h"
 
 namespace ostrel {
@@ -53,12 +53,19 @@ constexpr double kNumberHalfHeight = 120;
 constexpr double kPlanetHalfWidth = 67;  // floor(135 / 2)
 constexpr double kPlanetHalfHeight = 150;
 
-// Widths (design twips) that the names of a place may take, centred on its anchor, clear of the
-// frame's strokes: the four inner houses, the houses at the top and bottom edges, and the side
-// houses whose anchors lie close to the border.
-constexpr std::array<double, kPlaces> kNorthPlaceWidths = {2400, 1900, 1100, 2400, 1100, 1900,
-                                                           2400, 1900, 1340, 2400, 1340, 1900};
-constexpr double kSouthPlaceWidth = 1400;  // of a 1500 cell
+// The frames' top strokes lie on this line of the design square or a little below it.
+constexpr double kFrameTop = 20;
+// Blank paper kept between a title's descenders and the frame under it, twips before scaling.
+constexpr double kTitleClearance = 12;
+// Blank paper kept between a place's texts and the frame, twips before scaling.
+constexpr double kPlaceMargin = 30;
+// How far a crowded place's names may move off their anchor, design twips, when no size fits.
+constexpr double kNamesMove = 600;
+// Paper between a house number and the names, twips, on top of the margin: a blank's width.
+constexpr double kNumberGap = 15;
+// How far a house number may move off its label to keep clear of the frame (design twips): a
+// two-digit number is wider than the label that the house-number positions were made for.
+constexpr double kNumberMove = 200;
 
 // South grid cell (column, row from the top-left) of sign n at n - 1.
 struct Cell {
@@ -78,45 +85,53 @@ int16_t Round16(double v) {
     return static_cast<int16_t>(RoundHalfEven(v));
 }
 
-// The names of one place, two to a line. Pairs past the fourth line stay on the fourth, so a
-// crowded place keeps to four lines.
+// The names of one place. They are set two to a line, pairs past the fourth line staying on the
+// fourth; where that does not fit the place, another way or smaller.
 class PlaceText {
   public:
-    void Add(const QString& name) {
-        if (namesOnLine_ == kNamesPerLine) {
-            namesOnLine_ = 0;
-            if (line_ < kMaxLines) ++line_;
-        }
-        lines_[line_ - 1] += QLatin1Char(' ') + name;
-        ++namesOnLine_;
-    }
+    void Add(const QString& name) { names_ << name; }
 
-    // The used lines stacked downwards, each centred on the anchor; an empty place prints one
-    // empty line. A block wider than its place (twips) is printed in a smaller font, so that the
-    // names stay off the frame; the font size is restored afterwards.
-    void Print(DrawingSurface& target, double anchorX, double anchorY, double placeWidth) const {
-        const double size = target.FontSize();
-        double widest = 0;
-        for (int i = 0; i < line_; ++i) widest = std::max(widest, target.TextWidth(lines_[i]));
-        const double fitted = FittingFontSize(size, widest, placeWidth);
-        const bool shrink = fitted != size;
-        if (shrink) target.SetFontSize(fitted);
-
-        double height = 0;
-        for (int i = 0; i < line_; ++i) height += target.TextHeight(lines_[i]);
-        target.SetCurrentY(anchorY - height / 2);
-        for (int i = 0; i < line_; ++i) {
-            target.SetCurrentX(anchorX - target.TextWidth(lines_[i]) / 2);
-            target.Print(lines_[i]);
+    // The ways to set the names, the two-to-a-line one first, then more to a line, then two
+    // and one to a line on as many lines as it takes; every non-empty line begins with a blank.
+    std::vector<QStringList> Arrangements() const {
+        std::vector<QStringList> ways{Lines(kNamesPerLine, kMaxLines)};
+        const auto count = static_cast<int>(names_.size());
+        for (int perLine = kNamesPerLine + 1; perLine <= count; ++perLine) {
+            ways.push_back(Lines(perLine, count));
         }
-        if (shrink) target.SetFontSize(size);
+        if (count > kNamesPerLine * kMaxLines) ways.push_back(Lines(kNamesPerLine, count));
+        if (count > 1) ways.push_back(Lines(1, count));
+        return ways;
     }
 
   private:
-    std::array<QString, kMaxLines> lines_;
-    int line_ = 1;
-    int namesOnLine_ = 0;
+    QStringList Lines(int perLine, int maxLines) const {
+        QStringList lines{QString()};
+        int onLine = 0;
+        for (const QString& name : names_) {
+            if (onLine == perLine) {
+                onLine = 0;
+                if (lines.size() < maxLines) lines << QString();
+            }
+            lines.back() += QLatin1Char(' ') + name;
+            ++onLine;
+        }
+        return lines;
+    }
+
+    QStringList names_;
 };
+
+// Sets a place's names into its cell, clear of the obstacles, and prints them.
+void PrintPlace(DrawingSurface& target, const PlaceText& place, QPointF anchor, double margin,
+                double maxMove, const std::vector<Obstacle>& obstacles) {
+    TextBlock block;
+    block.Arrangements = place.Arrangements();
+    block.Anchor = anchor;
+    block.Margin = margin;
+    block.MaxMove = maxMove;
+    PrintTextBlock(target, block, FitTextBlock(target, block, obstacles));
+}
 
 }  // namespace
 
@@ -159,43 +174,78 @@ void DrawChart(DrawingSurface& target, int16_t chart, const QString& title, bool
         x0 = RoundHalfEven(geometry.LeftMarginTw * scale + s + kRightChartGap);
     }
 
+    const ChartFrame& frame = south ? SouthChartFrame() : NorthChartFrame();
+    const FrameStroke stroke = south ? kSouthFrameStroke : kNorthFrameStroke;
+
+    // The title's line ends where the box begins; the title rises a little where its
+    // descenders would touch the frame's top stroke.
     target.SetFontBold(true);
+    const double y0 = RoundHalfEven(entryY + target.TextHeight(title));
+    const double frameTop = y0 + (kFrameTop - stroke.Width / 2) * f;
+    const double titleInk = entryY + target.InkBounds(title).bottom();
+    const double lift = std::max(0.0, titleInk + kTitleClearance * scale - frameTop);
     target.SetCurrentX(x0 + (s - target.TextWidth(title)) / 2);
+    target.SetCurrentY(entryY - lift);
     target.Print(title);
     target.SetFontBold(false);
-    const double y0 = RoundHalfEven(target.CurrentY());
 
-    DrawChartFrame(target, south ? SouthChartFrame() : NorthChartFrame(), x0, y0, s,
-                   south ? kSouthFrameStroke : kNorthFrameStroke);
+    DrawChartFrame(target, frame, x0, y0, s, stroke);
+    std::vector<Obstacle> obstacles = FrameObstacles(frame, x0, y0, s, stroke);
+    const double margin = kPlaceMargin * scale;
 
     if (south) {
         const int16_t cell = Round16(s / 4.0);
         for (int n = 1; n <= kPlaces; ++n) {
             const double r = Round16(x0 + kSouthCells[n - 1].Column * cell);
             const double t = Round16(y0 + kSouthCells[n - 1].Row * cell);
+            std::vector<Obstacle> around = obstacles;
             if (n == lagnaSign) {
-                target.DrawLine(r + kLagnaMarkInner * f, t, r, t + kLagnaMarkInner * f);
-                target.DrawLine(r + kLagnaMarkOuter * f, t, r, t + kLagnaMarkOuter * f);
+                for (const double mark : {kLagnaMarkInner * f, kLagnaMarkOuter * f}) {
+                    target.DrawLine(r + mark, t, r, t + mark);
+                    around.push_back({{r + mark, t}, {r, t + mark}, 5});
+                }
             }
-            places[n - 1].Print(target, r + cell / 2.0, t + cell / 2.0, kSouthPlaceWidth * f);
+            PrintPlace(target, places[n - 1], {r + cell / 2.0, t + cell / 2.0}, margin,
+                       kNamesMove * f, around);
         }
     } else {
+        const double numberSize = style.SmallFontSize * scale;
         const double namesSize = (style.TextFontSize - (style.HindiText ? 2 : 1)) * scale;
+        // The numbers first, so that the names keep clear of them too.
+        target.SetFontSize(numberSize);
+        std::array<TextBlock, kPlaces> numbers;
+        std::array<FittedBlock, kPlaces> fittedNumbers;
+        std::vector<Obstacle> aroundNames = obstacles;
         for (int k = 0; k < kPlaces; ++k) {
-            target.SetFontSize(style.SmallFontSize * scale);
             int number = lagnaSign + k;
             if (number > 12) number -= 12;
             const QString numberText = QString::number(number);
             const double nx = x0 + kNumberHalfWidth + kNorthLabels[k].Number.Left * f;
             const double ny = y0 + kNumberHalfHeight + kNorthLabels[k].Number.Top * f;
-            target.SetCurrentX(nx - std::floor(target.TextWidth(numberText) / 2));
-            target.SetCurrentY(ny - std::floor(target.TextHeight(numberText) / 2));
-            target.Print(numberText);
-
+            // Centred by whole twips on the label's centre.
+            const double w = target.TextWidth(numberText);
+            const double h = target.TextHeight(numberText);
+            TextBlock& block = numbers[k];
+            block.Arrangements = {QStringList{numberText}};
+            block.Anchor = {nx - std::floor(w / 2) + w / 2, ny - std::floor(h / 2) + h / 2};
+            block.Margin = margin;
+            block.Smallest = 1;
+            block.MaxMove = kNumberMove * f;
+            fittedNumbers[k] = FitTextBlock(target, block, obstacles);
+            const QRectF ink =
+                target.InkBounds(numberText)
+                    .translated(block.Anchor + fittedNumbers[k].Offset - QPointF(w / 2, h / 2));
+            AddBoxEdges(aroundNames,
+                        ink.adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap));
+        }
+        for (int k = 0; k < kPlaces; ++k) {
+            target.SetFontSize(numberSize);
+            PrintTextBlock(target, numbers[k], fittedNumbers[k]);
             target.SetFontSize(namesSize);
-            places[k].Print(target, x0 + kPlanetHalfWidth + kNorthLabels[k].Planets.Left * f,
-                            y0 + kPlanetHalfHeight + kNorthLabels[k].Planets.Top * f,
-                            kNorthPlaceWidths[k] * f);
+            PrintPlace(target, places[k],
+                       {x0 + kPlanetHalfWidth + kNorthLabels[k].Planets.Left * f,
+                        y0 + kPlanetHalfHeight + kNorthLabels[k].Planets.Top * f},
+                       margin, kNamesMove * f, aroundNames);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ChartFrames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -117,6 +118,22 @@ const ChartFrame& NorthChartFrame() {
 const ChartFrame& SouthChartFrame() {
     static const ChartFrame frame = MakeSouthFrame();
     return frame;
+}
+
+std::vector<Obstacle> FrameObstacles(const ChartFrame& frame, double x, double y, double size,
+                                     FrameStroke stroke) {
+    const double f = size / kChartDesignSize;
+    // A thinnest line shows about half a point wide.
+    const double half = std::max(stroke.Width * f, 10.0) / 2;
+    std::vector<Obstacle> obstacles;
+    for (const FramePolyline& line : frame) {
+        for (size_t i = 1; i < line.size(); ++i) {
+            obstacles.push_back({{x + line[i - 1].X * f, y + line[i - 1].Y * f},
+                                 {x + line[i].X * f, y + line[i].Y * f},
+                                 half});
+        }
+    }
+    return obstacles;
 }
 
 void DrawChartFrame(DrawingSurface& target, const ChartFrame& frame, double x, double y,

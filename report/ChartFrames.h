@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "report/DrawingSurface.h"
+#include "report/TextBlockFit.h"
 
 namespace ostrel {
 
@@ -36,5 +37,10 @@ inline constexpr FrameStroke kSouthFrameStroke{43, DrawingSurface::kBlack};
 // scales with the frame.
 void DrawChartFrame(DrawingSurface& target, const ChartFrame& frame, double x, double y,
                     double size, FrameStroke stroke = {});
+
+// The frame's strokes as drawn by DrawChartFrame with the same arguments, for texts to keep clear
+// of.
+std::vector<Obstacle> FrameObstacles(const ChartFrame& frame, double x, double y, double size,
+                                     FrameStroke stroke = {});
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QRgb>
 #include <QString>
 
@@ -39,6 +40,9 @@ class DrawingSurface {
     virtual void Print(const QString& text) = 0;
     virtual double TextWidth(const QString& text) const = 0;   // twips, current font
     virtual double TextHeight(const QString& text) const = 0;  // twips, current font
+    // The extent of the text's glyphs in the current font, twips from the place it would be
+    // printed at (its top-left corner).
+    virtual QRectF InkBounds(const QString& text) const = 0;
 
     // A line `width` twips wide (0: the thinnest the device shows, never thinner) in `color`,
     // with round ends so that joined segments meet cleanly; the current place moves to its end

@@ -81,6 +81,10 @@ double SurfaceBase::TextHeight(const QString&) const {
     return metrics_.lineSpacing();
 }
 
+QRectF SurfaceBase::InkBounds(const QString& text) const {
+    return metrics_.tightBoundingRect(text).translated(0, metrics_.ascent());
+}
+
 void SurfaceBase::EndLine() {
     x_ = 0;
     y_ += metrics_.lineSpacing();

@@ -37,6 +37,7 @@ class SurfaceBase : public DrawingSurface {
 
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
+    QRectF InkBounds(const QString& text) const override;
 
   protected:
     SurfaceBase();

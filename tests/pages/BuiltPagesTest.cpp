@@ -2,6 +2,8 @@
 // texts database: no text may be missing, and the table columns must not run into each other.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "PagesTestSupport.h"
 #include "engine/ChartEngine.h"
 #include "engine/CivilDate.h"
@@ -9,9 +11,11 @@
 #include "pages/PageRenderersFactory.h"
 #include "pages/PlanetSpashtPage.h"
 #include "predictions/PredictionPagesFactory.h"
+#include "report/ChartDrawing.h"
 #include "report/PageDispatcher.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
+#include "report/TextGeometry.h"
 
 namespace ostrel {
 namespace {
@@ -48,47 +52,88 @@ class Report : public ProgramTextsReport {
     size_t seen_ = 0;
 };
 
-TEST(BuiltPages, EveryPageFindsAllItsTextsInBothLanguages) {
-    const std::vector<BirthData> births = SampleBirths();
-    std::vector<ChartState> charts(births.size());
-    std::vector<SunTimes> sunTimes(births.size());
-    std::vector<PanchangValues> panchang(births.size());
-    for (size_t i = 0; i < births.size(); ++i) {
-        ComputeBirthChart(births[i], charts[i]);
-        sunTimes[i] = ComputeSunriseSunset(births[i], charts[i]);
-        panchang[i] = ComputePanchang(charts[i]);
-    }
+// Every page of both lists for every sample birth in both languages, drawn once for all the
+// tests below; the births alternate between the two chart styles.
+struct DrawnPage {
+    std::string name;
+    std::unique_ptr<RecordingSurface> surface;
+};
+struct DrawnPages {
+    std::vector<DrawnPage> pages;
+    QStringList missing;  // the "Not Found:" messages, each after the name of its page
+};
 
-    for (const bool hindi : {false, true}) {
-        SCOPED_TRACE(hindi ? "Hindi" : "English");
-        Report report(hindi);
-        ReportContext& context = report.f.context;
-        size_t drawn = 0;
-        QStringList missing;
-        const auto draw = [&](const char* code, size_t person) {
-            RecordingSurface s;
-            PrintReportPage(s, code, false, context, report.renderers);
-            drawn += s.Texts().empty() ? 0 : 1;
-            missing << report.MissingTexts(QString::fromStdString(births[person].NativeName) +
-                                           (context.MatchMode ? " match " : " page ") + code +
-                                           ": ");
-        };
+const DrawnPages& AllPages() {
+    static const DrawnPages drawn = [] {
+        DrawnPages all;
+        const std::vector<BirthData> births = SampleBirths();
+        std::vector<ChartState> charts(births.size());
+        std::vector<SunTimes> sunTimes(births.size());
+        std::vector<PanchangValues> panchang(births.size());
         for (size_t i = 0; i < births.size(); ++i) {
-            const size_t girl = (i + 1) % births.size();
-            context.Birth = &births[i];
-            context.Chart = &charts[i];
-            context.SecondBirth = &births[girl];
-            context.SecondChart = &charts[girl];
-            context.SecondSunTimes = &sunTimes[girl];
-            context.SecondPanchang = &panchang[girl];
-            context.MatchMode = false;
-            for (const char* code : kHoroscopeCodes) draw(code, i);
-            context.MatchMode = true;
-            for (const char* code : kMatchCodes) draw(code, i);
+            ComputeBirthChart(births[i], charts[i]);
+            sunTimes[i] = ComputeSunriseSunset(births[i], charts[i]);
+            panchang[i] = ComputePanchang(charts[i]);
         }
-        EXPECT_GE(drawn, 2 * births.size());  // at least the two planet pages of each chart
-        EXPECT_EQ(missing, QStringList());
+        for (const bool hindi : {false, true}) {
+            Report report(hindi);
+            ReportContext& context = report.f.context;
+            const auto draw = [&](const char* code, size_t person) {
+                auto s = std::make_unique<RecordingSurface>();
+                PrintReportPage(*s, code, false, context, report.renderers);
+                const std::string name = births[person].NativeName +
+                                         (hindi ? " Hindi" : " English") +
+                                         (context.MatchMode ? " match " : " page ") + code;
+                all.missing << report.MissingTexts(QString::fromStdString(name) + ": ");
+                all.pages.push_back({name, std::move(s)});
+            };
+            for (size_t i = 0; i < births.size(); ++i) {
+                const size_t girl = (i + 1) % births.size();
+                context.Birth = &births[i];
+                context.Chart = &charts[i];
+                context.SecondBirth = &births[girl];
+                context.SecondChart = &charts[girl];
+                context.SecondSunTimes = &sunTimes[girl];
+                context.SecondPanchang = &panchang[girl];
+                context.ChartStyle = i % 2 == 0 ? kNorthIndianChart : kSouthIndianChart;
+                context.MatchMode = false;
+                for (const char* code : kHoroscopeCodes) draw(code, i);
+                context.MatchMode = true;
+                for (const char* code : kMatchCodes) draw(code, i);
+            }
+        }
+        return all;
+    }();
+    return drawn;
+}
+
+TEST(BuiltPages, EveryPageFindsAllItsTextsInBothLanguages) {
+    const DrawnPages& drawn = AllPages();
+    size_t printed = 0;
+    for (const DrawnPage& page : drawn.pages) printed += page.surface->Texts().empty() ? 0 : 1;
+    EXPECT_GE(printed, 2 * 2 * SampleBirths().size());  // the two planet pages of each chart
+    EXPECT_EQ(drawn.missing, QStringList());
+}
+
+TEST(BuiltPages, NoTextOnALineOrRunningIntoAnother) {
+    // A visible gap: between two texts side by side, clearly more than the blank between the
+    // words of one name (about 50 twips), so that two columns never read as one text; between
+    // ink and a line, half a point.
+    constexpr double kTextGap = 65;
+    constexpr double kLineClearance = 10;
+    TextBoxes boxes;
+    std::vector<std::string> faults;
+    for (const DrawnPage& page : AllPages().pages) {
+        for (const std::string& f : TextsOnLines(*page.surface, boxes, kLineClearance)) {
+            faults.push_back(page.name + ": " + f);
+        }
+        for (const std::string& f : TextsRunTogether(*page.surface, boxes, kTextGap)) {
+            faults.push_back(page.name + ": " + f);
+        }
     }
+    std::string listed;
+    for (const std::string& f : faults) listed += "\n" + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << listed;
 }
 
 TEST(BuiltPages, PlanetTableColumnsDoNotOverlap) {

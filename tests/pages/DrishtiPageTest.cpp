@@ -180,22 +180,22 @@ TEST_P(DrishtiLayout, HeadsRulesLabelsAndCellsSitOnTheScaledGrid) {
             EXPECT_EQ(number.FontName, textFont);
             EXPECT_DOUBLE_EQ(number.FontSize, textSize);
             EXPECT_DOUBLE_EQ(code.X, number.X);
-            // One line under the distance, raised where the Hindi line would put the code's
-            // capitals onto the rule under the cell (rule 520, clearance 40, baseline 0.8).
-            EXPECT_DOUBLE_EQ(
-                code.Y, std::min(rowY + style.LineHeight,
-                                 rowY + 480 * s -
-                                     0.8 * LineSpacingOf(code.FontName, code.FontSize, false)));
-            if (!c.hindi) EXPECT_DOUBLE_EQ(code.Y, rowY + style.LineHeight);
+            // One line under the distance at most, raised where the tail of a Q would reach
+            // the rule under the cell (the geometry of the ink is checked over whole pages);
+            // every code in one size, the small size or less where the widest code needs it.
+            EXPECT_LE(code.Y, rowY + style.LineHeight);
+            EXPECT_GT(code.Y, rowY + 200 * s);
             EXPECT_EQ(code.FontName, "Ostrel English");
-            EXPECT_DOUBLE_EQ(code.FontSize, 10 * s);
+            EXPECT_DOUBLE_EQ(code.FontSize, page.cells[0][0].second.FontSize);
+            EXPECT_LE(code.FontSize, 10 * s);
+            EXPECT_GE(code.FontSize, 7 * s);
         }
     }
 
     // Left under the last code (Neptune to Pluto), in the small English font.
     const RecordedText& last = page.cells.back().back().second;
     EXPECT_DOUBLE_EQ(run.surface.CurrentY(),
-                     last.Y + LineSpacingOf("Ostrel English", 10 * s, false));
+                     last.Y + LineSpacingOf("Ostrel English", last.FontSize, false));
     EXPECT_EQ(run.surface.FontName(), "Ostrel English");
 }
 

@@ -149,7 +149,13 @@ TEST_P(ShodashLayout, TableAndTaraChakraSitWhereTheScaleSays) {
             EXPECT_EQ(cell.X, x(1000 * k)) << r << "," << k;
             EXPECT_EQ(cell.Y, taraTitleY + (3 + r) * style.LineHeight) << r << "," << k;
             EXPECT_FALSE(cell.Bold);
-            EXPECT_DOUBLE_EQ(cell.FontSize, small);
+            // A name too long for its column (a whole Hindi name) is printed smaller, so that
+            // a blank wider than the one inside a two-word name parts it from the next.
+            EXPECT_LE(cell.FontSize, small);
+            EXPECT_GE(cell.FontSize, 0.7 * small - 1e-9);
+            // Glyph widths do not scale exactly with the size: within 2 percent of the room.
+            EXPECT_LE(cell.X + cell.Width, x(1000 * (k + 1)) - 80 * c.scale + 0.02 * 920 * c.scale);
+            if (!c.hindi) EXPECT_DOUBLE_EQ(cell.FontSize, small);
         }
     }
 }

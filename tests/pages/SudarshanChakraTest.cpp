@@ -120,28 +120,48 @@ struct Page {
         const int16_t signs[] = {0, 5, 12, 1, 1, 12, 3, 12, 7, 1, 7};
         for (int i = 0; i <= 10; ++i) chart.ShodashvargaSigns[1][i] = signs[i];
     }
-
-    // The texts printed centred on one anchor (twips from the figure's corner, unscaled).
-    std::vector<RecordedText> At(double x, double y) const {
-        const double scale = f.geometry.OutputScale;
-        std::vector<RecordedText> found;
-        for (const RecordedText& t : surface.Texts()) {
-            const double centre = t.X + t.Width / 2;
-            if (std::abs(centre - (kLeftMargin + x) * scale) < 0.01 &&
-                std::abs(t.Y - (kTopMargin + 2000 + y) * scale) < 310 * scale) {
-                found.push_back(t);
-            }
-        }
-        return found;
-    }
 };
 
 struct HouseCase {
     const char* name;
     double anchorX, anchorY;  // the house's anchor from the figure's table
-    double room;              // twips across the house at the anchor, 40 clear of each stroke
+    bool onAnchor;            // the lines fit at the anchor in the full size
     QStringList lines;        // hand-counted from the chart above
 };
+
+// The lines printed one under the other in print order, centred on one x, nearest the anchor
+// (twips from the figure's corner, unscaled); their offset from it, scaled.
+struct FoundBlock {
+    std::vector<RecordedText> lines;
+    QPointF offset;
+};
+FoundBlock BlockNear(const Page& page, double x, double y, const QStringList& lines) {
+    const double scale = page.f.geometry.OutputScale;
+    const std::vector<RecordedText>& texts = page.surface.Texts();
+    const auto m = static_cast<size_t>(lines.size());
+    FoundBlock best;
+    double bestDistance = 1e18;
+    for (size_t i = 0; i + m <= texts.size(); ++i) {
+        bool match = true;
+        for (size_t l = 0; l < m && match; ++l) {
+            const RecordedText& t = texts[i + l];
+            match = t.Text == lines[l] &&
+                    std::abs(t.X + t.Width / 2 - (texts[i].X + texts[i].Width / 2)) < 0.01;
+        }
+        if (!match) continue;
+        // The block's anchor: the middle of the line tops, at the lines' centre across.
+        const QPointF at(texts[i].X + texts[i].Width / 2, (texts[i].Y + texts[i + m - 1].Y) / 2);
+        const QPointF offset =
+            at - QPointF((kLeftMargin + x) * scale, (kTopMargin + 2000 + y) * scale);
+        const double distance = std::hypot(offset.x(), offset.y());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best.lines.assign(texts.begin() + i, texts.begin() + i + m);
+            best.offset = offset;
+        }
+    }
+    return best;
+}
 
 class SudarshanHouses : public ::testing::TestWithParam<double> {};
 
@@ -152,40 +172,44 @@ TEST_P(SudarshanHouses, HousesCountFromLagnaMoonAndSunAndCentreOnTheirAnchors) {
     EXPECT_TRUE(page.texts.Dialogs().shown.empty());
 
     const HouseCase cases[] = {
-        {"inner house 1 is the Lagna sign, empty", 4450, 3075, 1248, {"5"}},
-        {"inner house 8: Meena with three grahas", 5450, 6100, 268, {"RAVI BUDHA", "12", "SHUKRA"}},
-        {"inner house 3: Tula with Saturn and Ketu", 2650, 3200, 776, {"7", "SANI KETU"}},
-        {"middle house 1 is the Moon's sign", 4450, 1425, 1248, {"CHANDRA MANGAL", "1", "RAHU"}},
-        {"middle house 12 wraps back to Meena", 5970, 1425, 1308, {"RAVI BUDHA", "12", "SHUKRA"}},
-        {"middle house 3: Mithuna with Jupiter", 1560, 2900, 830, {"3", "GURU"}},
-        {"outer house 1 is the Sun's sign", 4450, 450, 1248, {"RAVI BUDHA", "12", "SHUKRA"}},
-        {"outer house 2 wraps to Mesha", 2350, 450, 2668, {"CHANDRA MANGAL", "1", "RAHU"}},
-        {"outer house 12: Kumbha, empty", 6400, 450, 2168, {"11"}},
-        {"outer house 8: Tula", 6400, 8250, 2168, {"7", "SANI KETU"}},
+        {"inner house 1 is the Lagna sign, empty", 4450, 3075, true, {"5"}},
+        {"inner house 8: Meena with three grahas",
+         5450,
+         6100,
+         false,
+         {"RAVI BUDHA", "12", "SHUKRA"}},
+        {"inner house 3: Tula with Saturn and Ketu", 2650, 3200, true, {"7", "SANI KETU"}},
+        {"middle house 1 is the Moon's sign", 4450, 1425, true, {"CHANDRA MANGAL", "1", "RAHU"}},
+        {"middle house 12 wraps back to Meena", 5970, 1425, true, {"RAVI BUDHA", "12", "SHUKRA"}},
+        {"middle house 3: Mithuna with Jupiter", 1560, 2900, true, {"3", "GURU"}},
+        {"outer house 1 is the Sun's sign", 4450, 450, true, {"RAVI BUDHA", "12", "SHUKRA"}},
+        {"outer house 2 wraps to Mesha", 2350, 450, true, {"CHANDRA MANGAL", "1", "RAHU"}},
+        {"outer house 12: Kumbha, empty", 6400, 450, true, {"11"}},
+        {"outer house 8: Tula", 6400, 8250, true, {"7", "SANI KETU"}},
     };
     for (const HouseCase& c : cases) {
-        const std::vector<RecordedText> texts = page.At(c.anchorX, c.anchorY);
-        ASSERT_EQ(texts.size(), static_cast<size_t>(c.lines.size())) << c.name;
-        const double m = c.lines.size();
-        for (size_t l = 0; l < texts.size(); ++l) {
-            EXPECT_EQ(texts[l].Text, c.lines[l]) << c.name;
-            // 200 twips apart, the block centred on the anchor.
-            const double y = (kTopMargin + 2000 + c.anchorY - 100 * (m - 1) + 200 * l) * scale;
-            EXPECT_NEAR(texts[l].Y, y, 1e-6) << c.name << " line " << l;
-            // A line wider than its house is printed just small enough to fit, unless even
-            // 0.7 of the size would not fit (inner house 8: its anchor is close to a stroke).
-            const double size = 9 * scale;
-            const double fullWidth = texts[l].Width * size / texts[l].FontSize;
-            if (fullWidth <= c.room * scale || 0.7 * fullWidth > c.room * scale) {
-                EXPECT_DOUBLE_EQ(texts[l].FontSize, size) << c.name << " line " << l;
-            } else {
-                EXPECT_LT(texts[l].FontSize, size) << c.name << " line " << l;
-                // Glyph widths do not scale exactly with the size: within 2 percent.
-                EXPECT_LE(texts[l].Width, c.room * scale + 1) << c.name << " line " << l;
-                EXPECT_GE(texts[l].Width, 0.98 * c.room * scale) << c.name << " line " << l;
-            }
-            EXPECT_EQ(texts[l].FontName, "Ostrel English") << c.name;
+        const FoundBlock block = BlockNear(page, c.anchorX, c.anchorY, c.lines);
+        ASSERT_EQ(block.lines.size(), static_cast<size_t>(c.lines.size())) << c.name;
+        // On the anchor where the lines fit there, else moved no further than 600 twips into
+        // the house (the geometry of every house is checked over whole pages).
+        const double off = std::hypot(block.offset.x(), block.offset.y());
+        if (c.onAnchor) {
+            EXPECT_LT(off, 1e-6) << c.name;
+        } else {
+            EXPECT_GT(off, 0) << c.name;
+            EXPECT_LE(off, 600 * scale + 1e-6) << c.name;
         }
+        const size_t m = block.lines.size();
+        for (size_t l = 0; l < m; ++l) {
+            const RecordedText& t = block.lines[l];
+            // 200 twips apart, in one size no smaller than 0.7 of the body size.
+            EXPECT_NEAR(t.Y - block.lines[0].Y, 200 * l * scale, 1e-6) << c.name << " line " << l;
+            EXPECT_DOUBLE_EQ(t.FontSize, block.lines[0].FontSize) << c.name;
+            EXPECT_LE(t.FontSize, 9 * scale) << c.name;
+            EXPECT_GE(t.FontSize, 0.7 * 9 * scale - 1e-9) << c.name;
+            EXPECT_EQ(t.FontName, "Ostrel English") << c.name;
+        }
+        if (c.onAnchor && c.lines.size() == 1) EXPECT_DOUBLE_EQ(block.lines[0].FontSize, 9 * scale);
     }
 
     // 36 houses: 27 lines for the nine sign numbers without grahas and the lines of the nine
@@ -215,11 +239,17 @@ INSTANTIATE_TEST_SUITE_P(PreviewAndPrinter, SudarshanHouses, ::testing::Values(1
 TEST(SudarshanChakra, HindiNamesInTheHindiFontAndTheCaptionInsideTheCentralSquare) {
     Page page(1.0, true);
     PrintSudarshanChakra(page.surface, page.f.context);
-    const std::vector<RecordedText> moon = page.At(4450, 1425);
+    const std::vector<RecordedText> moon =
+        BlockNear(page, 4450, 1425,
+                  {kKeyNamedHindiMark + "CHANDRA " + kKeyNamedHindiMark + "MANGAL", "1",
+                   kKeyNamedHindiMark + "RAHU"})
+            .lines;
     ASSERT_EQ(moon.size(), 3u);
     EXPECT_EQ(moon[0].Text, kKeyNamedHindiMark + "CHANDRA " + kKeyNamedHindiMark + "MANGAL");
     EXPECT_EQ(moon[0].FontName, "Ostrel");
-    EXPECT_DOUBLE_EQ(moon[0].FontSize, 14);
+    // These long key-named texts are too wide for the house at 14 points: smaller, to the floor.
+    EXPECT_LT(moon[0].FontSize, 14);
+    EXPECT_GE(moon[0].FontSize, 0.7 * 14 - 1e-9);
 
     int captions = 0;
     for (const RecordedText& t : page.surface.Texts()) {

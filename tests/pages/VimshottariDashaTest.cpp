@@ -112,10 +112,11 @@ struct DashaRun {
         }
         return QStringLiteral("<nothing>");
     }
-    bool HasRule(double x1, double y, double x2) const {
+    // A level rule from x1 to x2 at y, or lower by at most `lower` twips.
+    bool HasRule(double x1, double y, double x2, double lower = 0) const {
         for (const RecordedLine& l : surface.Lines()) {
             if (std::abs(l.X1 - x1) < kTwipTolerance && std::abs(l.X2 - x2) < kTwipTolerance &&
-                std::abs(l.Y1 - y) < kTwipTolerance && std::abs(l.Y2 - y) < kTwipTolerance) {
+                l.Y1 > y - kTwipTolerance && l.Y1 < y + lower + kTwipTolerance && l.Y2 == l.Y1) {
                 return true;
             }
         }
@@ -211,8 +212,9 @@ void ExpectBlock(const DashaRun& run, const Block& b, double x0, double y0, doub
     EXPECT_EQ(run.At(xi, lineY(0)), b.head);
     EXPECT_EQ(run.At(edge, lineY(1), true), run.G(b.start));
     EXPECT_EQ(run.At(edge, lineY(2), true), run.G(b.end));
-    EXPECT_TRUE(run.HasRule(xi, y0 + lh + 1, xi + 1350 * scale));
-    EXPECT_TRUE(run.HasRule(xi, y0 + 3 * lh + 1, xi + 1350 * scale));
+    // Each rule just under its line, lowered a little where descenders would touch it.
+    EXPECT_TRUE(run.HasRule(xi, y0 + lh + 1, xi + 1350 * scale, 15 * scale));
+    EXPECT_TRUE(run.HasRule(xi, y0 + 3 * lh + 1, xi + 1350 * scale, 15 * scale));
     if (b.column == 0) {
         EXPECT_EQ(run.At(x0, lineY(1)), run.T("FROM"));
         EXPECT_EQ(run.At(x0, lineY(2)), run.T("TO"));

@@ -55,7 +55,7 @@ TEST(DrawChart, BoxSizePlaceAndCurrentYAfterwards) {
             EXPECT_EQ(ChartBoxSize(c.placement, c.scale), c.size);
             const RecordedText& title = f.surface.Texts().front();
             EXPECT_TRUE(title.Bold);
-            EXPECT_DOUBLE_EQ(title.Y, kEntryY);
+            ExpectTitleAt(title, kEntryY, c.scale);
             EXPECT_NEAR(title.X + title.Width / 2, c.x0 + c.size / 2, 1e-9);
 
             // The box starts one bold title line under the entry y and holds every frame line.
@@ -93,51 +93,83 @@ TEST(DrawChart, BoxSizePlaceAndCurrentYAfterwards) {
     }
 }
 
-TEST(DrawChart, TenBodiesInOnePlaceMakeFourLines) {
-    for (int16_t style : {kNorthIndianChart, kSouthIndianChart}) {
-        SCOPED_TRACE(style == kSouthIndianChart ? "South" : "North");
-        ChartFixture f(style);
+TEST(DrawChart, TenBodiesInOnePlaceAreSetInLinesThatFitThePlace) {
+    // Two names to a line with the rest on the fourth would run over the frame with these long
+    // names, and so would three to a line: both places take two to a line on five lines, the
+    // South cell (shorter than the North top house) in a smaller size.
+    struct Case {
+        int16_t style;
+        bool smaller;
+    };
+    const std::vector<QString> expected = {" LAGNA RAVI", " BUDHA SHUKRA", " MANGAL GURU",
+                                           " SANI CHANDRA", " RAHU KETU"};
+    const Case cases[] = {{kSouthIndianChart, true}, {kNorthIndianChart, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style == kSouthIndianChart ? "South" : "North");
+        ChartFixture f(c.style);
         const SignTable signs = SignsOf({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
         DrawChart(f.surface, 1, QString(), true, kChartCentred, &signs, f.Context());
 
-        const double numberSize = style == kNorthIndianChart ? f.report.style.SmallFontSize : -1;
+        const double numberSize = c.style == kNorthIndianChart ? f.report.style.SmallFontSize : -1;
         std::vector<RecordedText> lines;
         for (const RecordedText& t : NameTexts(f.surface, numberSize)) {
             if (!t.Text.isEmpty()) lines.push_back(t);
         }
-        ASSERT_EQ(lines.size(), 4u);
-        EXPECT_EQ(lines[0].Text, " LAGNA RAVI");
-        EXPECT_EQ(lines[1].Text, " BUDHA SHUKRA");
-        EXPECT_EQ(lines[2].Text, " MANGAL GURU");
-        EXPECT_EQ(lines[3].Text, " SANI CHANDRA RAHU KETU");
-        // Stacked downwards, each centred on the same anchor.
+        ASSERT_EQ(lines.size(), expected.size());
+        for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].Text, expected[i]);
+        // Stacked downwards in one size, each centred on the same anchor.
+        const double bodySize = c.style == kNorthIndianChart ? f.report.style.TextFontSize - 1
+                                                             : f.report.style.TextFontSize;
+        if (c.smaller) {
+            EXPECT_LT(lines[0].FontSize, bodySize);
+            EXPECT_GE(lines[0].FontSize, 0.7 * bodySize);
+        } else {
+            EXPECT_EQ(lines[0].FontSize, bodySize);
+        }
         const double h = LineSpacing(f, lines[0].FontSize, false);
         for (size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].FontSize, lines[0].FontSize);
             EXPECT_NEAR(lines[i].Y - lines[i - 1].Y, h, 1e-9);
             EXPECT_NEAR(lines[i].X + lines[i].Width / 2, lines[0].X + lines[0].Width / 2, 1e-9);
         }
         // The other eleven places print one empty line each.
-        EXPECT_EQ(NameTexts(f.surface, numberSize).size(), 4u + 11u);
+        EXPECT_EQ(NameTexts(f.surface, numberSize).size(), lines.size() + 11u);
     }
 }
 
-TEST(DrawChart, NamesWiderThanTheirPlaceAreDrawnSmaller) {
-    ChartFixture f(kSouthIndianChart);
-    // Mars and the Moon share Mesh; the Sun is alone in Vrishabh, the rest in Kanya.
-    const SignTable signs = SignsOf({6, 2, 6, 6, 1, 6, 6, 1, 6, 6});
-    DrawChart(f.surface, 1, QString(), false, kChartCentred, &signs, f.Context());
-
-    const double bodySize = f.report.style.TextFontSize;
-    const double cellRoom = 1400 * 5500.0 / 6000;  // twips a South place's names may take
-    const RecordedText* pair = FindText(f.surface, " MANGAL CHANDRA");
-    const RecordedText* alone = FindText(f.surface, " RAVI");
-    ASSERT_NE(pair, nullptr);
-    ASSERT_NE(alone, nullptr);
-    EXPECT_LT(pair->FontSize, bodySize);
-    EXPECT_GE(pair->FontSize, 0.7 * bodySize);
-    EXPECT_LE(pair->Width, cellRoom + 1);
-    EXPECT_EQ(alone->FontSize, bodySize);
-    EXPECT_EQ(f.surface.FontSize(), bodySize);  // restored after the place
+TEST(DrawChart, NamesTooWideForTheirPlaceAreSetAnotherWayOrSmaller) {
+    const double bodySize = ChartFixture(kSouthIndianChart).report.style.TextFontSize;
+    {
+        SCOPED_TRACE("a pair wider than its place: one name to a line, full size");
+        ChartFixture f(kSouthIndianChart);
+        // Mars and the Moon share Mesh; the Sun is alone in Vrishabh, the rest in Kanya.
+        const SignTable signs = SignsOf({6, 2, 6, 6, 1, 6, 6, 1, 6, 6});
+        DrawChart(f.surface, 1, QString(), false, kChartLeft, &signs, f.Context());
+        const RecordedText* mars = FindText(f.surface, " MANGAL");
+        const RecordedText* moon = FindText(f.surface, " CHANDRA");
+        const RecordedText* alone = FindText(f.surface, " RAVI");
+        ASSERT_NE(mars, nullptr);
+        ASSERT_NE(moon, nullptr);
+        ASSERT_NE(alone, nullptr);
+        EXPECT_EQ(mars->FontSize, bodySize);
+        EXPECT_GT(moon->Y, mars->Y);
+        EXPECT_EQ(alone->FontSize, bodySize);
+        EXPECT_EQ(f.surface.FontSize(), bodySize);  // restored after the place
+    }
+    {
+        SCOPED_TRACE("ten bodies in a small place: smaller, but not below 0.7 of the size");
+        ChartFixture f(kSouthIndianChart);
+        const SignTable signs = SignsOf({6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
+        DrawChart(f.surface, 1, QString(), true, kChartLeft, &signs, f.Context());
+        const std::vector<RecordedText> names = NameTexts(f.surface);
+        const auto crowded = std::find_if(names.begin(), names.end(), [](const RecordedText& t) {
+            return t.Text.contains("LAGNA");
+        });
+        ASSERT_NE(crowded, names.end());
+        EXPECT_LT(crowded->FontSize, bodySize);
+        EXPECT_GE(crowded->FontSize, 0.7 * bodySize - 1e-9);
+        EXPECT_EQ(f.surface.FontSize(), bodySize);
+    }
 }
 
 // South cell of a name: (column, row) from the box's top-left corner.

@@ -133,7 +133,7 @@ TEST(ShodashvargaChartPage, FourVargasOfThePageInTwoRows) {
             const int varga = c.first + i;
             const DrawnChart& d = charts[i];
             EXPECT_EQ(d.title.Text, QStringLiteral("DIV") + chart.ShodashvargaNames[varga]);
-            EXPECT_DOUBLE_EQ(d.title.Y, kEntryY + 500 + (i < 2 ? 0 : 5500));
+            ExpectTitleAt(d.title, kEntryY + 500 + (i < 2 ? 0 : 5500));
             EXPECT_NEAR(d.title.X + d.title.Width / 2, (i % 2 == 0 ? 1000 : 5360) + 2000, 1e-9);
             // House 1 carries the varga's Lagna sign, the Moon sits in its own varga sign.
             const int lagna = chart.ShodashvargaSigns[varga][1];
@@ -178,7 +178,7 @@ TEST(NirayanaChartBlock, BirthNavamsaChandraAndChalitCharts) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(expected[i].title.toStdString());
         EXPECT_EQ(charts[i].title.Text, expected[i].title);
-        EXPECT_DOUBLE_EQ(charts[i].title.Y, expected[i].y);
+        ExpectTitleAt(charts[i].title, expected[i].y);
         ASSERT_FALSE(charts[i].texts.empty());
         EXPECT_EQ(charts[i].texts.front().Text.toInt(), expected[i].lagnaNumber);
         EXPECT_EQ(NumberOfHouseWith(charts[i], "LAGNA", 10) != 0, expected[i].lagnaDrawn);
@@ -207,7 +207,7 @@ TEST(BhavChalitChartBlock, CuspsOnTheLeftJunctionsOnTheRight) {
     ASSERT_EQ(charts.size(), 2u);
     EXPECT_EQ(charts[0].title.Text, "_NIRAYANA BHAV _CHALIT");
     EXPECT_EQ(charts[1].title.Text, "_CHALIT");
-    for (const DrawnChart& c : charts) EXPECT_DOUBLE_EQ(c.title.Y, kEntryY + 500);
+    for (const DrawnChart& c : charts) ExpectTitleAt(c.title, kEntryY + 500);
     EXPECT_EQ(NumberOfHouseWith(charts[0], "RAVI", 10), 1);  // 40 lies in cusp house 15..45
     EXPECT_EQ(NumberOfHouseWith(charts[1], "RAVI", 10), 2);  // and in junction house 30..60
     EXPECT_EQ(NumberOfHouseWith(charts[0], "LAGNA", 10), 0);
@@ -293,7 +293,7 @@ TEST(MatchChartPage, ChalitChandraAndNavamsaOfTheBoyLeftAndTheGirlRight) {
             SCOPED_TRACE(i);
             const DrawnChart& d = charts[i];
             EXPECT_EQ(d.title.Text, expected[i].title);
-            EXPECT_NEAR(d.title.Y, kEntryY + (i / 2) * 4300 * scale, 1e-9);
+            ExpectTitleAt(d.title, kEntryY + (i / 2) * 4300 * scale, scale);
             const double centre = i % 2 == 0 ? left + box / 2 : left + box + 360 + box / 2;
             EXPECT_NEAR(d.title.X + d.title.Width / 2, centre, 1e-9);
             ASSERT_FALSE(d.texts.empty());

@@ -57,6 +57,13 @@ inline const RecordedText* FindText(const RecordingSurface& s, const QString& te
     return nullptr;
 }
 
+// A chart's title stands at the y it was drawn at, raised by a few twips at most where its
+// descenders would come close to the frame's top stroke.
+inline void ExpectTitleAt(const RecordedText& title, double y, double scale = 1.0) {
+    EXPECT_LE(title.Y, y + 1e-9) << title.Text.toStdString();
+    EXPECT_GE(title.Y, y - 15 * scale) << title.Text.toStdString();
+}
+
 inline QPointF CentreOf(const RecordedText& t, double height) {
     return {t.X + t.Width / 2, t.Y + height / 2};
 }
