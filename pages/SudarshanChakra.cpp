@@ -1,5 +1,6 @@
 #include "SudarshanChakra.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -22,7 +23,8 @@ constexpr int kNamesPerLine = 2;
 // before scaling.
 constexpr double kHouseMargin = 30;
 constexpr double kHouseMove = 600;
-constexpr int kFirstGraha = 2;  // TraditionalIndex: Sun .. Ketu
+constexpr double kLineGap = 20;  // twips before scaling, the least paper between two lines' ink
+constexpr int kFirstGraha = 2;   // TraditionalIndex: Sun .. Ketu
 constexpr int kLastGraha = 10;
 
 struct Anchor {
@@ -137,9 +139,17 @@ void PrintSudarshanChakra(DrawingSurface& target, ReportContext& context) {
             }
             const Anchor& anchor = band.Houses[h - 1];
             TextBlock block;
-            block.Arrangements = {SudarshanCellLines(names, sign)};
+            const QStringList lines = SudarshanCellLines(names, sign);
+            block.Arrangements = {lines};
             block.Anchor = {(geometry.LeftMarginTw + anchor.X) * scale, (top + anchor.Y) * scale};
+            // The lines' pitch, or more where the vowel signs under one line would meet those
+            // over the next (the Hindi face).
             block.Pitch = kLinePitch * scale;
+            for (qsizetype l = 0; l + 1 < lines.size(); ++l) {
+                block.Pitch = std::max(block.Pitch, target.InkBounds(lines[l]).bottom() -
+                                                        target.InkBounds(lines[l + 1]).top() +
+                                                        kLineGap * scale);
+            }
             block.CentredDown = false;
             block.Margin = kHouseMargin * scale;
             block.MaxMove = kHouseMove * scale;

@@ -209,7 +209,7 @@ class DashaPage {
                       LordText(mahaLord) + QStringLiteral(" ") + Q(style_.GlyphOpenParen) +
                           QString::number(tables_.DashaYears[mahaLord]) + QStringLiteral(" ") +
                           Text("YEARS") + Q(style_.GlyphCloseParen),
-                      start, Q(periods.MahaEnd(m)));
+                      start, Q(periods.MahaEnd(m)), LordText(mahaLord));
             for (int a = 0; a < kLords; ++a) {
                 BlockRow(x0, y0, a + 3, kLowerLineDrop, LordText(NextLord(mahaLord, a)),
                          Q(ShortForm(periods.AntarEnd(m * kLords + a), style_.GlyphDash)));
@@ -242,7 +242,7 @@ class DashaPage {
             BlockHead(x0, y0, column == 0, kLowerLineDrop * scale_,
                       LordText(mahaLord) + QStringLiteral(" ") + Q(style_.GlyphDash) +
                           QStringLiteral(" ") + LordText(antarLord),
-                      start, Q(periods.AntarEnd(antar)));
+                      start, Q(periods.AntarEnd(antar)), LordText(antarLord));
             const auto& ends = periods.PratyantarEnd[antar / kLords][antar % kLords];
             for (int p = 0; p < kLords; ++p) {
                 BlockRow(x0, y0, p + 3, kLowerLineDrop * scale_, LordText(NextLord(antarLord, p)),
@@ -269,26 +269,33 @@ class DashaPage {
         PrintText(xi + kDateEdge * scale_ - target_.TextWidth(text), y, text);
     }
 
-    // A rule under a line of text, lowered where the text's descenders would touch it.
-    void RuleUnder(double xi, double y, const QString& above, double aboveY) {
-        const double clear = aboveY + target_.InkBounds(above).bottom() + kRuleClearance * scale_;
-        y = std::max(y, clear);
+    // A rule between two lines of text at y, moved down or up where the ink of the line above
+    // or below would come close to it (half way between them when both would).
+    void RuleBetween(double xi, double y, const QString& above, double aboveY, const QString& below,
+                     double belowY) {
+        const double clear = kRuleClearance * scale_;
+        const double lowest = aboveY + target_.InkBounds(above).bottom() + clear;
+        const double highest = belowY + target_.InkBounds(below).top() - clear;
+        y = lowest <= highest ? std::clamp(y, lowest, highest) : (lowest + highest) / 2;
         target_.DrawLine(xi, y, xi + kRuleLength * scale_, y);
     }
 
-    // Lines 0 to 2: the period's name, its start and its end, each underlined below.
+    // Lines 0 to 2: the period's name, its start and its end, each underlined below; the first
+    // sub-period's lord follows on line 3.
     void BlockHead(double x0, double y0, bool labels, double gap, const QString& name,
-                   const QString& start, const QString& end) {
+                   const QString& start, const QString& end, const QString& firstLord) {
         const double xi = TextColumn(x0);
         if (labels) {
             PrintText(x0, LineY(y0, 1, gap), Text("FROM"));
             PrintText(x0, LineY(y0, 2, gap), Text("TO"));
         }
         PrintText(xi, LineY(y0, 0, gap), name);
-        RuleUnder(xi, y0 + lineHeight_ + kRuleDrop, name, LineY(y0, 0, gap));
+        RuleBetween(xi, y0 + lineHeight_ + kRuleDrop, name, LineY(y0, 0, gap), start,
+                    LineY(y0, 1, gap));
         PrintRight(xi, LineY(y0, 1, gap), start);
         PrintRight(xi, LineY(y0, 2, gap), end);
-        RuleUnder(xi, y0 + 3 * lineHeight_ + kRuleDrop, end, LineY(y0, 2, gap));
+        RuleBetween(xi, y0 + 3 * lineHeight_ + kRuleDrop, end, LineY(y0, 2, gap), firstLord,
+                    LineY(y0, 3, gap));
     }
 
     // Lines 3 to 11: a sub-period's lord and its end in the short form.
@@ -332,9 +339,10 @@ QString PrintVimshottariDasha(DrawingSurface& target, double day, double month, 
     if (context.Today) today = context.Today();
     const Periods periods = ComputePeriods(birth, birthMoment, today, tables, dash);
 
-    const QString birthDate = Q(DmyDateText(
-        CivilDate{static_cast<int32_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day)},
-        dash));
+    const QString birthDate =
+        Q(DmyDateText(CivilDate{static_cast<int32_t>(year), static_cast<int16_t>(month),
+                                static_cast<int16_t>(day)},
+                      dash));
     if (mahaPage != 0) {
         page.MahaPage(birth, periods, balance, birthDate);
     } else {

@@ -77,6 +77,8 @@ constexpr std::array<Cell, kPlaces> kSouthCells = {{
 }};
 // clang-format on
 
+// Half the width a thin line shows, twips.
+constexpr double kThinLineHalf = 5;
 // The Lagna mark: two strokes across the cell's top-left corner, design twips from it.
 constexpr double kLagnaMarkInner = 300;
 constexpr double kLagnaMarkOuter = 350;
@@ -181,7 +183,9 @@ void DrawChart(DrawingSurface& target, int16_t chart, const QString& title, bool
     // descenders would touch the frame's top stroke.
     target.SetFontBold(true);
     const double y0 = RoundHalfEven(entryY + target.TextHeight(title));
-    const double frameTop = y0 + (kFrameTop - stroke.Width / 2) * f;
+    // The South Lagna mark starts on the box's top edge itself, a thin line.
+    const double frameTop =
+        y0 + std::min((kFrameTop - stroke.Width / 2) * f, south ? -kThinLineHalf : 0.0);
     const double titleInk = entryY + target.InkBounds(title).bottom();
     const double lift = std::max(0.0, titleInk + kTitleClearance * scale - frameTop);
     target.SetCurrentX(x0 + (s - target.TextWidth(title)) / 2);
@@ -202,7 +206,7 @@ void DrawChart(DrawingSurface& target, int16_t chart, const QString& title, bool
             if (n == lagnaSign) {
                 for (const double mark : {kLagnaMarkInner * f, kLagnaMarkOuter * f}) {
                     target.DrawLine(r + mark, t, r, t + mark);
-                    around.push_back({{r + mark, t}, {r, t + mark}, 5});
+                    around.push_back({{r + mark, t}, {r, t + mark}, kThinLineHalf});
                 }
             }
             PrintPlace(target, places[n - 1], {r + cell / 2.0, t + cell / 2.0}, margin,

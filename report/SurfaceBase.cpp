@@ -1,6 +1,7 @@
 #include "SurfaceBase.h"
 
 #include <QPaintDevice>
+#include <QPainterPath>
 
 namespace ostrel {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr double kHindiFaceScale = 0.72;
 // Widths kept before the store starts afresh; a long print run measures some tens of thousands.
 constexpr qsizetype kMaxKeptWidths = 100000;
+constexpr qsizetype kInkCacheLimit = 20000;  // texts measured before the cache starts again
 }  // namespace
 
 QFont MakeReportFont(const QString& name, double points, bool bold, bool italic, bool underline) {
@@ -82,7 +84,17 @@ double SurfaceBase::TextHeight(const QString&) const {
 }
 
 QRectF SurfaceBase::InkBounds(const QString& text) const {
-    return metrics_.tightBoundingRect(text).translated(0, metrics_.ascent());
+    // From the glyph outlines: the font metrics' tight box leaves out the vowel signs that
+    // Devanagari sets under a letter.
+    const QString key = font_.key() + QChar(0x1f) + text;
+    auto it = inkCache_.constFind(key);
+    if (it == inkCache_.constEnd()) {
+        if (inkCache_.size() > kInkCacheLimit) inkCache_.clear();
+        QPainterPath outline;
+        outline.addText(0, metrics_.ascent(), font_, text);
+        it = inkCache_.insert(key, outline.boundingRect());
+    }
+    return *it;
 }
 
 void SurfaceBase::EndLine() {

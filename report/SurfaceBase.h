@@ -73,6 +73,7 @@ class SurfaceBase : public DrawingSurface {
     mutable std::map<QString, QHash<QString, double>> widthsByFont_;
     mutable QHash<QString, double>* widths_ = nullptr;  // of the current font
     mutable qsizetype widthsKept_ = 0;
+    mutable QHash<QString, QRectF> inkCache_;  // InkBounds by font key and text
 };
 
 }  // namespace ostrel

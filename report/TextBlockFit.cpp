@@ -54,11 +54,16 @@ std::vector<QPointF> Moves(double reach) {
     return moves;
 }
 
+double Pitch(const DrawingSurface& target, const TextBlock& block, double fullSize) {
+    return block.Pitch > 0 ? block.Pitch * target.FontSize() / fullSize
+                           : target.TextHeight(QString());
+}
+
 // The ink boxes of the lines, grown by the margin, with the block on the anchor.
 std::vector<QRectF> LineBoxes(const DrawingSurface& target, const TextBlock& block,
-                              const QStringList& lines) {
+                              const QStringList& lines, double fullSize) {
     const qsizetype m = lines.size();
-    const double pitch = block.Pitch > 0 ? block.Pitch : target.TextHeight(QString());
+    const double pitch = Pitch(target, block, fullSize);
     double top = block.CentredDown ? block.Anchor.y() - m * pitch / 2
                                    : block.Anchor.y() - pitch * (m - 1) / 2;
     std::vector<QRectF> boxes;
@@ -113,7 +118,7 @@ FittedBlock FitTextBlock(DrawingSurface& target, const TextBlock& block,
     const auto boxes = [&](size_t s, size_t a) -> const std::vector<QRectF>& {
         if (!measured[s][a]) {
             if (target.FontSize() != sizes[s]) target.SetFontSize(sizes[s]);
-            measured[s][a] = LineBoxes(target, block, block.Arrangements[a]);
+            measured[s][a] = LineBoxes(target, block, block.Arrangements[a], full);
         }
         return *measured[s][a];
     };
@@ -166,7 +171,7 @@ void PrintTextBlock(DrawingSurface& target, const TextBlock& block, const Fitted
     const double full = target.FontSize();
     if (fitted.Size != full) target.SetFontSize(fitted.Size);
     const qsizetype m = fitted.Lines.size();
-    const double pitch = block.Pitch > 0 ? block.Pitch : target.TextHeight(QString());
+    const double pitch = Pitch(target, block, full);
     const QPointF anchor = block.Anchor + fitted.Offset;
     double top = block.CentredDown ? anchor.y() - m * pitch / 2 : anchor.y() - pitch * (m - 1) / 2;
     for (const QString& line : fitted.Lines) {

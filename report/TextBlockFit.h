@@ -26,7 +26,8 @@ struct TextBlock {
     // the next smaller size is.
     std::vector<QStringList> Arrangements;
     QPointF Anchor;  // twips
-    // Twips from one line's top to the next; 0: the font's line spacing.
+    // Twips from one line's top to the next at the full size, closer in proportion at a smaller
+    // one; 0: the font's line spacing.
     double Pitch = 0;
     // True: the lines are centred on the anchor both ways. False: the middle of the line tops
     // is at the anchor (the top of the only line, of the middle line, or half way between the two

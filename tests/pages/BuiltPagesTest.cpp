@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "PagesTestSupport.h"
 #include "engine/ChartEngine.h"
@@ -52,8 +53,8 @@ class Report : public ProgramTextsReport {
     size_t seen_ = 0;
 };
 
-// Every page of both lists for every sample birth in both languages, drawn once for all the
-// tests below; the births alternate between the two chart styles.
+// Every page of both lists for every sample birth and a crowded one in both languages, drawn
+// once for all the tests below; the births alternate between the two chart styles.
 struct DrawnPage {
     std::string name;
     std::unique_ptr<RecordingSurface> surface;
@@ -66,7 +67,14 @@ struct DrawnPages {
 const DrawnPages& AllPages() {
     static const DrawnPages drawn = [] {
         DrawnPages all;
-        const std::vector<BirthData> births = SampleBirths();
+        std::vector<BirthData> births = SampleBirths();
+        // Eight bodies in Makar, the sign after the Lagna's.
+        BirthData crowded = births.front();  // Delhi
+        crowded.NativeName = "Delhi 1962";
+        std::tie(crowded.BirthDay, crowded.BirthMonth, crowded.BirthHour, crowded.BirthMinute) =
+            std::tuple<int16_t, int16_t, int16_t, int16_t>{5, 2, 5, 30};
+        crowded.BirthYear = 1962;
+        births.push_back(crowded);
         std::vector<ChartState> charts(births.size());
         std::vector<SunTimes> sunTimes(births.size());
         std::vector<PanchangValues> panchang(births.size());

@@ -12,6 +12,8 @@
 #include "pages/SudarshanChakraFrame.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
+#include "report/TextGeometry.h"
+#include "report/TextsFixture.h"
 
 namespace ostrel {
 namespace {
@@ -202,8 +204,10 @@ TEST_P(SudarshanHouses, HousesCountFromLagnaMoonAndSunAndCentreOnTheirAnchors) {
         const size_t m = block.lines.size();
         for (size_t l = 0; l < m; ++l) {
             const RecordedText& t = block.lines[l];
-            // 200 twips apart, in one size no smaller than 0.7 of the body size.
-            EXPECT_NEAR(t.Y - block.lines[0].Y, 200 * l * scale, 1e-6) << c.name << " line " << l;
+            // In one size no smaller than 0.7 of the body size.
+            // 200 twips apart at the full size, closer in proportion at a smaller one.
+            EXPECT_NEAR(t.Y - block.lines[0].Y, 200 * l * scale * t.FontSize / (9 * scale), 1e-6)
+                << c.name << " line " << l;
             EXPECT_DOUBLE_EQ(t.FontSize, block.lines[0].FontSize) << c.name;
             EXPECT_LE(t.FontSize, 9 * scale) << c.name;
             EXPECT_GE(t.FontSize, 0.7 * 9 * scale - 1e-9) << c.name;
@@ -265,6 +269,93 @@ TEST(SudarshanChakra, HindiNamesInTheHindiFontAndTheCaptionInsideTheCentralSquar
     // The caption leaves the page's own font as it was.
     EXPECT_EQ(page.surface.FontName(), "Ostrel");
     EXPECT_DOUBLE_EQ(page.surface.FontSize(), 14);
+}
+
+// The anchors of the figure's table (twips from its top-left corner), by band (inner, middle,
+// outer) and house 1..12: each lies inside its house.
+// clang-format off
+const QPointF kAnchors[3][12] = {
+    {{4450, 3075}, {3525, 2725}, {2650, 3200}, {3000, 4300}, {2650, 5550}, {3525, 6100},
+     {4450, 5940}, {5450, 6100}, {6375, 5550}, {5800, 4300}, {6375, 3200}, {5450, 2725}},
+    {{4450, 1425}, {2820, 1425}, {1560, 2900}, {1560, 4300}, {1560, 6100}, {2820, 7250},
+     {4450, 7250}, {5970, 7250}, {7320, 6100}, {7320, 4300}, {7320, 2900}, {5970, 1425}},
+    {{4450, 450}, {2350, 450}, {550, 2475}, {550, 4300}, {550, 6450}, {2350, 8250},
+     {4450, 8250}, {6400, 8250}, {8350, 6450}, {8350, 4300}, {8350, 2475}, {6400, 450}}};
+// clang-format on
+
+// With n = 0..9 grahas in one sign and the rest, the Lagna among them, in another sign d signs
+// on (d = 1..11, so that the crowd stands in every house of every band), in both languages:
+// every house's texts keep 20 twips clear of the bars and stay in the house.
+TEST(SudarshanChakra, CrowdedHousesKeepTheirTextsInsideTheirHouses) {
+    constexpr double kMargin = 20;
+    const ReferenceTables& tables = GetReferenceTables();
+    // TraditionalIndex, the Moon and the Sun last so that their bands' house 1 moves too.
+    const int crowdOrder[9] = {4, 5, 6, 7, 8, 9, 10, 3, 2};
+    const int bandReference[3] = {1, 3, 2};
+    std::vector<std::string> faults;
+    for (const bool hindi : {false, true}) {
+        ProgramTextsReport report(hindi);
+        report.f.geometry.LeftMarginTw = kLeftMargin;
+        report.f.geometry.TopMarginTw = kTopMargin;
+        ChartState chart;
+        report.f.context.Chart = &chart;
+        std::array<QString, 11> names;
+        for (int g = 2; g <= 10; ++g) {
+            names[g] = report.texts.Lookup().LookupText(
+                tables.PlanetNames[tables.TraditionalToStorage[g]]);
+        }
+        TextBoxes boxes;
+        for (int d = 1; d <= 11; ++d) {
+            for (int n = 0; n <= 9; ++n) {
+                auto& rashi = chart.ShodashvargaSigns[1];
+                const int crowd = 1;
+                const int other = 1 + d;
+                for (int i = 0; i < 9; ++i) rashi[crowdOrder[i]] = i < n ? crowd : other;
+                rashi[1] = static_cast<int16_t>(other);
+                RecordingSurface s;
+                PrintSudarshanChakra(s, report.f.context);
+                const std::string where = std::string(hindi ? "Hindi" : "English") + " d " +
+                                          std::to_string(d) + " n " + std::to_string(n) + ": ";
+                for (const std::string& f : TextsOnLines(s, boxes, kMargin)) {
+                    faults.push_back(where + f);
+                }
+                // Lines of one house apart by more than nothing: two lines' inks must not meet.
+                for (const std::string& f : TextsRunTogether(s, boxes, 0)) {
+                    faults.push_back(where + f);
+                }
+                // The two caption lines come first, then the houses in band and house order.
+                size_t next = 2;
+                for (int b = 0; b < 3; ++b) {
+                    for (int h = 1; h <= 12; ++h) {
+                        const int sign = (rashi[bandReference[b]] + h - 2) % 12 + 1;
+                        QStringList grahas;
+                        for (int g = 2; g <= 10; ++g) {
+                            if (rashi[g] == sign) grahas << names[g];
+                        }
+                        const QPointF anchor =
+                            kAnchors[b][h - 1] + QPointF(kLeftMargin, kTopMargin + 2000);
+                        for (qsizetype l = 0; l < SudarshanCellLines(grahas, sign).size(); ++l) {
+                            ASSERT_LT(next, s.Texts().size()) << where;
+                            const RecordedText& t = s.Texts()[next++];
+                            for (const RecordedLine& bar : s.Lines()) {
+                                if (SegmentsCross(anchor, boxes.Box(t).center(), {bar.X1, bar.Y1},
+                                                  {bar.X2, bar.Y2})) {
+                                    faults.push_back(where + Describe(t) + " outside band " +
+                                                     std::to_string(b) + " house " +
+                                                     std::to_string(h));
+                                    break;
+                                }
+                            }
+                        }
+                    }
+                }
+                EXPECT_EQ(next, s.Texts().size()) << where;
+            }
+        }
+    }
+    std::string listed;
+    for (size_t i = 0; i < faults.size() && i < 40; ++i) listed += "\n" + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << listed;
 }
 
 }  // namespace

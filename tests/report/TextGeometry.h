@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
 #include <algorithm>
@@ -17,19 +18,19 @@
 
 namespace ostrel {
 
-// The ink box of a recorded text, twips: the glyphs' extent in the font at the size it was
-// printed in, placed where the text was printed (its top at the recorded y, its baseline one
-// ascent lower).
+// The ink box of a recorded text, twips: the extent of the glyphs' outlines in the font at the
+// size it was printed in, placed where the text was printed (its top at the recorded y, its
+// baseline one ascent lower).
 class TextBoxes {
   public:
     QRectF Box(const RecordedText& t) {
         const auto key = std::make_tuple(t.FontName, t.FontSize, t.Bold, t.Italic, t.Text);
         auto it = ink_.find(key);
         if (it == ink_.end()) {
-            const QFontMetricsF m(MakeReportFont(t.FontName, t.FontSize, t.Bold, t.Italic, false));
-            QRectF ink = m.tightBoundingRect(t.Text);
-            ink.translate(0, m.ascent());
-            it = ink_.emplace(key, ink).first;
+            const QFont font = MakeReportFont(t.FontName, t.FontSize, t.Bold, t.Italic, false);
+            QPainterPath outline;
+            outline.addText(0, QFontMetricsF(font).ascent(), font, t.Text);
+            it = ink_.emplace(key, outline.boundingRect()).first;
         }
         return it->second.translated(t.X, t.Y);
     }
@@ -96,9 +97,17 @@ inline std::vector<std::string> TextsOnLines(const RecordingSurface& s, TextBoxe
     return found;
 }
 
-// Pairs of texts side by side (their boxes overlapping in height by more than half the lower
-// one) with less than `gap` twips between their inks. The words of one printed line are not
-// counted.
+// Words of one printed line: printed on where a text ended, or after a word that ends with its
+// blank (a paragraph sets its own word spacing, and a slanted word's ink box reaches over the
+// next one's).
+inline bool WordsOfOneLine(const RecordedText& left, const RecordedText& right) {
+    return std::abs(left.Y - right.Y) < 1 &&
+           (std::abs(left.X + left.Width - right.X) < 1 || left.Text.endsWith(' '));
+}
+
+// Pairs of texts whose inks meet (one printed on another), and pairs side by side (their boxes
+// overlapping in height by more than half the lower one) with less than `gap` twips between
+// their inks. The words of one printed line are not counted.
 inline std::vector<std::string> TextsRunTogether(const RecordingSurface& s, TextBoxes& boxes,
                                                  double gap) {
     std::vector<std::string> found;
@@ -113,19 +122,16 @@ inline std::vector<std::string> TextsRunTogether(const RecordingSurface& s, Text
             const QRectF& a = rects[i];
             const QRectF& b = rects[j];
             const double shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-            if (shared <= std::min(a.height(), b.height()) / 2) continue;
             const bool iFirst = a.left() <= b.left();
             const RecordedText& left = iFirst ? texts[i] : texts[j];
             const RecordedText& right = iFirst ? texts[j] : texts[i];
             const QRectF& first = iFirst ? a : b;
             const QRectF& second = iFirst ? b : a;
-            // Words of one line: printed on where a text ended, or after a word that ends with
-            // its blank (a paragraph sets its own word spacing).
-            if (std::abs(left.Y - right.Y) < 1 &&
-                (std::abs(left.X + left.Width - right.X) < 1 || left.Text.endsWith(' '))) {
-                continue;
-            }
-            if (second.left() - first.right() < gap) {
+            if (WordsOfOneLine(left, right)) continue;
+            if (a.intersects(b)) {
+                found.push_back(Describe(texts[i]) + " on " + Describe(texts[j]));
+            } else if (shared > std::min(a.height(), b.height()) / 2 &&
+                       second.left() - first.right() < gap) {
                 found.push_back(Describe(texts[i]) + " against " + Describe(texts[j]) + ", " +
                                 std::to_string(std::lround(second.left() - first.right())) +
                                 " twips apart");

@@ -1,9 +1,10 @@
 // Renders report pages of a sample chart to PNG files, for looking at them as a user would:
-//   ostrel_renderpages OUTDIR [--match] [CODE...]
+//   ostrel_renderpages OUTDIR [--match] [--born=DD-MM-YYYY,HH:MM] [CODE...]
 // Every page is drawn in both chart styles and both languages through the page dispatcher on
 // the preview picture, with the texts database of the program folder. --match draws the
 // match-making pages of a sample couple (files "match-<code>-..."), the girl's chart and copies
-// made as a match-making request makes them.
+// made as a match-making request makes them. --born gives the sample native (born in Delhi) that
+// local date and time instead; 05-02-1962,05:30 puts eight bodies in one sign.
 //   ostrel_renderpages --texts FILE
 // records every page of both print lists (the horoscope with two annual years, and match
 // making) in both languages and chart styles, and writes each text, line and picture drawn with
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdlib>
 #include <functional>
@@ -52,11 +54,12 @@ class ConsoleDialogs : public ostrel::UserDialogs {
 
 // The texts database of the program folder, the page renderers and the sample charts.
 struct Report {
-    Report()
+    explicit Report(const ostrel::BirthData& native)
         : texts(QCoreApplication::applicationDirPath() + "/" + ostrel::kTextsDatabaseFile,
                 ostrel::TextsSchema()),
           dictionary(texts.OpenRecordset(ostrel::kDictionaryTable)),
-          match(texts.OpenRecordset(ostrel::kMatchTable)) {
+          match(texts.OpenRecordset(ostrel::kMatchTable)),
+          girl(native) {
         ostrel::ComputeBirthChart(girl, girlChart);
         girlSunTimes = ostrel::ComputeSunriseSunset(girl, girlChart);
         girlPanchang = ostrel::ComputePanchang(girlChart);
@@ -71,7 +74,7 @@ struct Report {
     ostrel::TableRecordset match;
     ConsoleDialogs dialogs;
     // In match making the girl is computed first and copied, then the boy stays live.
-    const ostrel::BirthData girl = ostrel::SampleGirl();
+    const ostrel::BirthData girl;
     ostrel::ChartState girlChart;
     ostrel::SunTimes girlSunTimes;
     ostrel::PanchangValues girlPanchang;
@@ -184,19 +187,35 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2 || (args[1] == QLatin1String("--texts") && args.size() != 3)) {
-        QTextStream(stderr) << "usage: ostrel_renderpages OUTDIR [--match] [CODE...]\n"
+        QTextStream(stderr) << "usage: ostrel_renderpages OUTDIR [--match] "
+                               "[--born=DD-MM-YYYY,HH:MM] [CODE...]\n"
                                "       ostrel_renderpages --texts FILE\n";
         return 2;
     }
     ostrel::RegisterReportFonts();
-    Report report;
+    QStringList codes = args.mid(2);
+    ostrel::BirthData native = ostrel::SampleGirl();
+    for (qsizetype i = codes.size() - 1; i >= 0; --i) {
+        if (!codes[i].startsWith(QLatin1String("--born="))) continue;
+        const QStringList parts = codes[i].mid(7).split(QRegularExpression("[-,:]"));
+        codes.removeAt(i);
+        if (parts.size() != 5) {
+            QTextStream(stderr) << "--born takes DD-MM-YYYY,HH:MM\n";
+            return 2;
+        }
+        native.BirthDay = static_cast<int16_t>(parts[0].toInt());
+        native.BirthMonth = static_cast<int16_t>(parts[1].toInt());
+        native.BirthYear = parts[2].toInt();
+        native.BirthHour = static_cast<int16_t>(parts[3].toInt());
+        native.BirthMinute = static_cast<int16_t>(parts[4].toInt());
+    }
+    Report report(native);
     if (args[1] == QLatin1String("--texts")) {
         WriteRecordedTexts(report, args[2]);
         return 0;
     }
     const QString outDir = args[1];
     QDir().mkpath(outDir);
-    QStringList codes = args.mid(2);
     const bool matchMode = codes.removeAll(QStringLiteral("--match")) > 0;
     if (codes.isEmpty()) {
         codes = matchMode ? QStringList{"a", "b", "c"}
