@@ -31,4 +31,7 @@ QString ForcedLetter(const QString& typed, QChar defaultLetter, QChar otherLette
 // limit itself.
 bool IsValidAngle(const AngleFields& fields, int maxDegrees);
 
+// The largest zone meridian, degrees; zones east of 180 are written east (195E00).
+inline constexpr int kMaxZoneMeridian = 359;
+
 }  // namespace ostrel

@@ -19,8 +19,22 @@ struct Token {
     bool number = false;
 };
 
-// Splits into runs of digits and runs of letters; blanks, '-', '/', '.' and ',' only separate.
-// Nothing when any other character appears.
+// The number a run of decimal digits stands for, in any script: "१२", "１２" and "١٢" are 12
+// as "12" is. Nothing when a character is not a decimal digit or the run is too long to be a
+// date or time part.
+std::optional<int> DigitsValue(QStringView digits) {
+    if (digits.isEmpty() || digits.size() > 9) return std::nullopt;
+    int value = 0;
+    for (const QChar c : digits) {
+        if (!c.isDigit()) return std::nullopt;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+// Splits into runs of digits (of any script) and runs of letters; blanks, '-', '/', '.' and ','
+// only separate, and direction marks (as in the Arabic short date) are passed over. Nothing when
+// any other character appears.
 std::optional<QList<Token>> SplitDate(QStringView text) {
     QList<Token> tokens;
     Token current;
@@ -29,7 +43,8 @@ std::optional<QList<Token>> SplitDate(QStringView text) {
         current = Token{};
     };
     for (QChar c : text) {
-        const bool digit = c >= u'0' && c <= u'9';
+        const bool digit = c.isDigit();
+        if (c.category() == QChar::Other_Format) continue;
         if (digit || c.isLetter() || c.isMark()) {
             if (!current.text.isEmpty() && current.number != digit) flush();
             current.number = digit;
@@ -68,7 +83,9 @@ int MonthFromName(const QString& name, const QLocale& locale) {
 // Year from its digits: one or two digits are windowed to 1930..2029.
 std::optional<int> YearFromDigits(const QString& digits) {
     if (digits.size() > 4) return std::nullopt;
-    const int value = digits.toInt();
+    const std::optional<int> read = DigitsValue(digits);
+    if (!read) return std::nullopt;
+    const int value = *read;
     if (digits.size() <= 2) return value < 30 ? 2000 + value : 1900 + value;
     if (value < 100) return std::nullopt;
     return value;
@@ -89,8 +106,9 @@ FieldOrder LocaleOrder(const QLocale& locale) {
 std::optional<QDate> MakeDate(const QString& yearDigits, int month, const QString& dayDigits) {
     if (dayDigits.size() > 2) return std::nullopt;
     const std::optional<int> year = YearFromDigits(yearDigits);
-    if (!year) return std::nullopt;
-    const QDate date(*year, month, dayDigits.toInt());
+    const std::optional<int> day = DigitsValue(dayDigits);
+    if (!year || !day) return std::nullopt;
+    const QDate date(*year, month, *day);
     if (!date.isValid()) return std::nullopt;
     return date;
 }
@@ -120,14 +138,15 @@ std::optional<QDate> ParseDateText(QStringView text, const QLocale& locale) {
 
     if (t[0].number && t[1].number && t[2].number) {
         if (t[1].text.size() > 2) return std::nullopt;
-        if (t[0].text.size() >= 3) return MakeDate(t[0].text, t[1].text.toInt(), t[2].text);
+        const auto month = [&](int i) { return DigitsValue(t[i].text).value_or(0); };
+        if (t[0].text.size() >= 3) return MakeDate(t[0].text, month(1), t[2].text);
         switch (LocaleOrder(locale)) {
             case FieldOrder::MonthDayYear:
-                return MakeDate(t[2].text, t[0].text.toInt(), t[1].text);
+                return MakeDate(t[2].text, month(0), t[1].text);
             case FieldOrder::YearMonthDay:
-                return MakeDate(t[0].text, t[1].text.toInt(), t[2].text);
+                return MakeDate(t[0].text, month(1), t[2].text);
             case FieldOrder::DayMonthYear:
-                return MakeDate(t[2].text, t[1].text.toInt(), t[0].text);
+                return MakeDate(t[2].text, month(1), t[0].text);
         }
         return std::nullopt;
     }
@@ -162,8 +181,10 @@ std::optional<QTime> ParseTimeText(QStringView text, const QLocale& locale) {
     if (parts.size() > 3 || (meridiem == 0 && parts.size() < 2)) return std::nullopt;
     int values[3] = {0, 0, 0};
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (parts[i].isEmpty() || parts[i].size() > 2) return std::nullopt;
-        values[i] = parts[i].toInt();
+        if (parts[i].size() > 2) return std::nullopt;
+        const std::optional<int> value = DigitsValue(parts[i]);
+        if (!value) return std::nullopt;
+        values[i] = *value;
     }
     int hour = values[0];
     if (meridiem == 0) {

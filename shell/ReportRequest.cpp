@@ -9,6 +9,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <tuple>
 
 #include "db/TableRecordset.h"
 #include "engine/ChartEngine.h"
@@ -17,6 +18,7 @@
 #include "report/LeadingNumber.h"
 #include "report/ReportState.h"
 #include "report/UserDialogs.h"
+#include "shell/AngleText.h"
 #include "shell/Clock.h"
 #include "shell/DateTimeText.h"
 #include "shell/EntryLineEdit.h"
@@ -64,6 +66,17 @@ void SplitAngle(const QString& text, int16_t& degrees, int16_t& minutes, std::st
     minutes = Int16(m);
 }
 
+// Whether an angle text of the places database is an angle the editors could have written:
+// whole degrees up to maxDegrees, minutes up to 59, and one direction letter of its axis (in
+// either case; only the upper-case south or west letter is negative). A damaged record
+// ("999999999999E00", "28N75", no letter) is not, and would give the engine a meaningless or
+// non-finite number.
+bool IsSoundAngle(const QString& text, int maxDegrees, QLatin1StringView letters) {
+    const AngleFields fields = SplitAngleText(text);
+    return IsValidAngle(fields, maxDegrees) && fields.Letter.size() == 1 &&
+           letters.contains(fields.Letter, Qt::CaseInsensitive);
+}
+
 // The particulars a request has read and checked before it writes any shared state.
 struct PersonTexts {
     QDate BirthDate;
@@ -107,9 +120,33 @@ bool ReportRequest::Run(int index) {
         }
     }
 
+    // The angles of the person's zone and place; a damaged one is named with its record.
+    auto checkAngles = [&] {
+        const QString zone = s_.CountriesRs.Text(QStringLiteral("Zone"));
+        if (!IsSoundAngle(zone, kMaxZoneMeridian, QLatin1StringView("EW"))) {
+            tell(QStringLiteral("The Zone \"%1\" of the Time Zone %2 is damaged in the places "
+                                "database.")
+                     .arg(zone, s_.CountriesRs.Text(QStringLiteral("Country"))));
+            return false;
+        }
+        const QString place = s_.PlacesRs.Text(QStringLiteral("PlaceName"));
+        for (const auto& [column, maxDegrees, letters] :
+             {std::tuple{"Latitude", 90, QLatin1StringView("NS")},
+              std::tuple{"Longitude", 180, QLatin1StringView("EW")}}) {
+            const QString angle = s_.PlacesRs.Text(QLatin1String(column));
+            if (!IsSoundAngle(angle, maxDegrees, letters)) {
+                tell(QStringLiteral("The %1 \"%2\" of the Place %3 is damaged in the places "
+                                    "database.")
+                         .arg(QLatin1String(column), angle, place));
+                return false;
+            }
+        }
+        return true;
+    };
+
     try {
-        // Texts typed and not yet checked, and records removed meanwhile, end the request here,
-        // before anything is written or computed.
+        // Texts typed and not yet checked, records removed meanwhile and damaged angles end the
+        // request here, before anything is written or computed.
         std::array<PersonTexts, 2> texts;
         for (int p : persons) {
             const std::optional<QDate> date = ParseDateText(w.birthDateEdit[p]->text(), w.locale());
@@ -123,7 +160,7 @@ bool ReportRequest::Run(int index) {
                 return false;
             }
             texts[p] = {*date, *time};
-            if (!seekRecords(p)) return false;
+            if (!seekRecords(p) || !checkAngles()) return false;
         }
         const std::optional<int16_t> firstYear = WholeNumber16(w.varshphalFirstYearEdit->text());
         if (!firstYear) {

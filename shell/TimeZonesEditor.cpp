@@ -10,7 +10,6 @@ namespace ostrel {
 namespace {
 
 constexpr int kBoxLefts[3] = {1575, 2160, 2760};
-constexpr int kMaxMeridian = 359;  // degrees; zones east of 180 are written east (195E00)
 
 const QString kCountry = QStringLiteral("Country");
 const QString kZone = QStringLiteral("Zone");
@@ -103,7 +102,7 @@ bool TimeZonesEditor::IsStartZone() const {
 QString TimeZonesEditor::SaveProblem() const {
     const QString name = nameEdit->text();
     if (name.trimmed().isEmpty()) return QStringLiteral("Error:Please type the name of the zone!");
-    if (!IsValidAngle(Fields(longitudeEdits), kMaxMeridian))
+    if (!IsValidAngle(Fields(longitudeEdits), kMaxZoneMeridian))
         return QStringLiteral("Error:The longitude must be 0 to 359 degrees and 0 to 59 minutes!");
     // Start-up looks the start zone up by its name.
     if (!adding_ && IsStartZone() && name.compare(s_.StartZone, Qt::CaseInsensitive) != 0)

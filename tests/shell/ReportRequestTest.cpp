@@ -24,6 +24,19 @@ class RequestTest : public AppTest {
         AddZone(8, QStringLiteral("Small Letter Zone"), QStringLiteral("82e30"));
         AddPlace(80, 8, QStringLiteral("Smallville"), QStringLiteral("10N00"),
                  QStringLiteral("75E00"));
+        // Damaged records: a meridian that reads as 1e12 degrees, and places whose latitude or
+        // longitude is out of range or has no direction letter.
+        AddZone(9, QStringLiteral("Damaged Zone"), QStringLiteral("999999999999E00"));
+        AddPlace(90, 9, QStringLiteral("Sound Place"), QStringLiteral("10N00"),
+                 QStringLiteral("75E00"));
+        AddPlace(91, 7, QStringLiteral("Far North"), QStringLiteral("95N00"),
+                 QStringLiteral("75W15"));
+        AddPlace(92, 7, QStringLiteral("Long Minutes"), QStringLiteral("10S75"),
+                 QStringLiteral("75W15"));
+        AddPlace(93, 7, QStringLiteral("No Letter"), QStringLiteral("10S30"),
+                 QStringLiteral("7515"));
+        AddPlace(94, 7, QStringLiteral("Wrong Axis"), QStringLiteral("10E30"),
+                 QStringLiteral("75W15"));
         Launch();
         ASSERT_TRUE(started);
     }
@@ -148,6 +161,47 @@ TEST_F(RequestTest, APlaceRemovedAfterItWasChosenIsToldAndEndsTheRequest) {
     ClickPreview();
     EXPECT_EQ(Messages(),
               std::vector<QString>{QStringLiteral("Please select the Place again for Male")});
+    EXPECT_EQ(previewsShown, 0);
+}
+
+// A damaged angle in the places database ends the request with a message naming the record,
+// before anything is computed (the engine was given NaN or 1e12 degrees before).
+TEST_F(RequestTest, ADamagedAngleInThePlacesDatabaseIsNamedAndEndsTheRequest) {
+    struct Case {
+        const char* zone;
+        const char* place;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Damaged Zone [999999999999E00]", "Sound Place",
+         "The Zone \"999999999999E00\" of the Time Zone Damaged Zone is damaged in the places "
+         "database."},
+        {"West Zone [82W30]", "Far North",
+         "The Latitude \"95N00\" of the Place Far North is damaged in the places database."},
+        {"West Zone [82W30]", "Long Minutes",
+         "The Latitude \"10S75\" of the Place Long Minutes is damaged in the places database."},
+        {"West Zone [82W30]", "No Letter",
+         "The Longitude \"7515\" of the Place No Letter is damaged in the places database."},
+        {"West Zone [82W30]", "Wrong Axis",
+         "The Latitude \"10E30\" of the Place Wrong Axis is damaged in the places database."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        dialogs.shown.clear();
+        Choose(0, c.zone, c.place);
+        ClickPreview();
+        EXPECT_EQ(Messages(), std::vector<QString>{QString::fromUtf8(c.message)});
+        EXPECT_EQ(previewsShown, 0);
+        EXPECT_EQ(State().Birth.NativeName, "");
+    }
+    // The girl's record is checked too, before the boy's chart.
+    dialogs.shown.clear();
+    MatchMaking();
+    Choose(1, "Damaged Zone [999999999999E00]", "Sound Place");
+    Choose(0, "West Zone [82W30]", "Westville");
+    ClickPreview();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The Zone \"999999999999E00\"")));
     EXPECT_EQ(previewsShown, 0);
 }
 
