@@ -9,6 +9,19 @@ ReferenceTables BuildReferenceTables() {
                       "Wednesday", "Thursday", "Friday", "Saturday"};
     t.RashiKeys = {"",      "_Mesh",      "_Vrisha", "_Mithun", "_Kark",  "_Simha", "_Kanya",
                    "_Tula", "_Vrischika", "_Dhanu",  "_Makar",  "_Kumbh", "_Meen"};
+    t.RashiShortKeys = {"",
+                        "_Mesh_Short",
+                        "_Vrisha_Short",
+                        "_Mithun_Short",
+                        "_Kark_Short",
+                        "_Simha_Short",
+                        "_Kanya_Short",
+                        "_Tula_Short",
+                        "_Vrischika_Short",
+                        "_Dhanu_Short",
+                        "_Makar_Short",
+                        "_Kumbh_Short",
+                        "_Meen_Short"};
     t.TithiKeys = {"",          "_Pratipada", "_Dvitiya",  "_Tritiya",    "_Chaturthi",
                    "_Panchami", "_Shashthi",  "_Saptami",  "_Ashtami",    "_Navami",
                    "_Dashmi",   "_Ekadashi",  "_Dwadashi", "_Trayodashi", "_Chaturdashi"};

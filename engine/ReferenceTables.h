@@ -10,6 +10,8 @@ namespace ostrel {
 struct ReferenceTables {
     std::array<const char*, 8> WeekdayNames;  // 1 = Sunday (plain words)
     std::array<const char*, 13> RashiKeys;
+    // English sign names for narrow cells: distinct in their first three letters.
+    std::array<const char*, 13> RashiShortKeys;
     std::array<const char*, 15> TithiKeys;  // 1..14
     std::array<const char*, 28> NakshatraKeys;
     std::array<const char*, 28> YogaKeys;
@@ -30,8 +32,8 @@ struct ReferenceTables {
     std::array<const char*, 11> GhatakColumnKeys;
     std::array<const char*, 4> AvakahadaColumnKeys;
     std::array<const char*, 28> YoniByNakshatra;
-    std::array<std::array<const char*, 5>, 28> NameVargaByPada;       // (nakshatra, pada)
-    std::array<std::array<const char*, 11>, 13> GhatakChakra;         // (Moon sign, row)
+    std::array<std::array<const char*, 5>, 28> NameVargaByPada;        // (nakshatra, pada)
+    std::array<std::array<const char*, 11>, 13> GhatakChakra;          // (Moon sign, row)
     std::array<std::array<const char*, 4>, 13> RashiVarnaTatvaVashya;  // (Moon sign, column)
 };
 

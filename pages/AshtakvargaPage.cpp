@@ -9,6 +9,7 @@
 #include "engine/ReferenceTables.h"
 #include "engine/TextHelpers.h"
 #include "report/PrintPrimitives.h"
+#include "report/SignCellName.h"
 #include "report/TextLookup.h"
 
 namespace ostrel {
@@ -20,7 +21,7 @@ constexpr double kFirstCellOffset = 600;
 constexpr double kCellPitch = 550;
 constexpr double kFirstPindaOffset = 1650;
 constexpr double kPindaPitch = 900;
-constexpr int kEnglishHeaderLength = 4;  // English sign names are cut to fit the cell pitch
+constexpr int kEnglishHeaderLength = 4;  // English heads are cut to fit the cell pitch
 constexpr double kTitleGapLines = 1.25;
 
 class AshtakvargaPage {
@@ -79,9 +80,9 @@ class AshtakvargaPage {
     // The table at y_, leaving y_ one line under its last row.
     void PrintTable(const AshtakvargaTable& table) {
         for (int i = 0; i < kAshtakvargaTotalColumn; ++i) {
-            QString sign = Text(tables_.RashiKeys[i + 1]);
-            if (!context_.Style.HindiText) sign = sign.left(kEnglishHeaderLength);
-            PrintItalicAt(CellX(i), sign, false);
+            PrintItalicAt(CellX(i),
+                          SignCellName(lookup_, context_.Style, i + 1, kEnglishHeaderLength),
+                          false);
         }
         QString total = Text("TOTAL");
         if (!context_.Style.HindiText) total = total.left(kEnglishHeaderLength);

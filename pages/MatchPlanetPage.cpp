@@ -15,6 +15,7 @@
 #include "report/ChartPages.h"
 #include "report/PageFrame.h"
 #include "report/PrintPrimitives.h"
+#include "report/SignCellName.h"
 #include "report/TextLookup.h"
 
 namespace ostrel {
@@ -77,8 +78,7 @@ class MatchTable {
         const int sign = SignOfLongitude(longitude);
         const auto [nakshatra, pada] = NakshatraOfLongitude(longitude);
 
-        QString signName = Text(tables_.RashiKeys[sign]);
-        if (!style_.HindiText) signName = signName.left(kEnglishSignLetters);
+        const QString signName = SignCellName(lookup_, style_, sign, kEnglishSignLetters);
         const int lord = tables_.TraditionalToStorage[tables_.SignLord[sign]];
         cells[first] = signName + dash_ + Text(tables_.PlanetNames[lord]);
 

@@ -10,6 +10,7 @@
 #include "pages/TaraChakra.h"
 #include "report/ChartPages.h"
 #include "report/PrintPrimitives.h"
+#include "report/SignCellName.h"
 #include "report/TextLookup.h"
 
 namespace ostrel {
@@ -55,7 +56,7 @@ void PrintShodashvargaPage(DrawingSurface& target, ReportContext& context) {
         cells[v][0] = lookup.LookupText(VargaTitleKey(chart, v));
         for (int i = 1; i <= kBodies; ++i) {
             cells[v][i] =
-                cut(lookup.LookupText(tables.RashiKeys.at(chart.ShodashvargaSigns[v][i])));
+                SignCellName(lookup, style, chart.ShodashvargaSigns[v][i], kEnglishCellLength);
         }
     }
 

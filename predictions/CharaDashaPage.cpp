@@ -8,6 +8,7 @@
 #include "predictions/CharaDasha.h"
 #include "report/DateHelpers.h"
 #include "report/PrintPrimitives.h"
+#include "report/SignCellName.h"
 #include "report/TextLookup.h"
 
 namespace ostrel {
@@ -101,8 +102,8 @@ class CharaPage {
         const int32_t subDateX = Twips(x0 + kSubPeriodDateIndent * scale_);
         for (int k = 0; k < kCharaPeriodCount; ++k) {
             const int32_t y = Twips(y0 + (3 + k) * d);
-            const QString sign = Text(tables_.RashiKeys[p.SubSigns[k]]);
-            PrintAt(target_, x, y, style_.HindiText ? sign : sign.left(kEnglishSignLetters));
+            PrintAt(target_, x, y,
+                    SignCellName(lookup_, style_, p.SubSigns[k], kEnglishSignLetters));
             PrintAt(target_, subDateX, y, Date(p.SubEnds[k], false));
         }
     }

@@ -25,6 +25,7 @@ TEST(ReferenceTables, OneBasedTablesAreCompleteWithEmptyElementZero) {
     const ReferenceTables& t = GetReferenceTables();
     ExpectOneBasedTexts(t.WeekdayNames, "WeekdayNames");
     ExpectOneBasedTexts(t.RashiKeys, "RashiKeys");
+    ExpectOneBasedTexts(t.RashiShortKeys, "RashiShortKeys");
     ExpectOneBasedTexts(t.TithiKeys, "TithiKeys");
     ExpectOneBasedTexts(t.NakshatraKeys, "NakshatraKeys");
     ExpectOneBasedTexts(t.YogaKeys, "YogaKeys");

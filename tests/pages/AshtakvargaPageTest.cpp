@@ -11,6 +11,7 @@
 #include "engine/ReferenceTables.h"
 #include "pages/AshtakvargaPage.h"
 #include "pages/PageRenderersFactory.h"
+#include "report/DistinctSigns.h"
 #include "report/PageDispatcher.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
@@ -28,7 +29,10 @@ void AddKeyNamedTexts(TextsFixture& texts) {
         keys.push_back(t.PlanetKeys[i]);
         keys.push_back(t.PlanetNames[i]);
     }
-    for (int i = 1; i <= 12; ++i) keys.push_back(t.RashiKeys[i]);
+    for (int i = 1; i <= 12; ++i) {
+        keys.push_back(t.RashiKeys[i]);
+        keys.push_back(t.RashiShortKeys[i]);
+    }
     for (const char* key : keys) texts.AddDictionaryText(key, kHindiMark + key, key);
 }
 
@@ -198,7 +202,7 @@ TEST(AshtakvargaPage, TextsOfTitlesHeadersAndLabels) {
         EXPECT_EQ(page.titles[2].Text, m + "Ekadh");
         EXPECT_EQ(page.titles[3].Text, m + "SHODHYA " + m + "PINDA");
 
-        // English sign headers and the TOTAL header keep their first four characters.
+        // English sign headers (short keys) and the TOTAL header keep their first four characters.
         const TableRecord& table = page.tables[0];
         EXPECT_EQ(table.header[0].Text, hindi ? m + "_Mesh" : "_Mes");
         EXPECT_EQ(table.header[7].Text, hindi ? m + "_Vrischika" : "_Vri");
@@ -215,6 +219,24 @@ TEST(AshtakvargaPage, TextsOfTitlesHeadersAndLabels) {
         EXPECT_EQ(pinda[1][0].Text, m + "_RAVI");
         EXPECT_EQ(pinda[5][0].Text, m + "_GURU");
         EXPECT_EQ(pinda[7][0].Text, m + "_SANI");
+    }
+}
+
+// With the program's own texts the twelve sign heads read differently in four letters.
+TEST(AshtakvargaPage, ProgramTextsTellEverySignHeadApart) {
+    ProgramTextsReport report(false);
+    ChartState chart = MixedChart();
+    report.f.context.Chart = &chart;
+    RecordingSurface surface;
+    PrintAshtakvargaPage(surface, report.f.context);
+    EXPECT_TRUE(report.texts.Dialogs().shown.empty());
+    const PageRecord page = ParsePage(surface);
+    for (const TableRecord& table : page.tables) {
+        SignTexts heads;
+        for (int s = 1; s <= 12; ++s) heads[s] = table.header[s - 1].Text;
+        ExpectTwelveDistinct(heads);
+        EXPECT_EQ(heads[2], "Vrsh");
+        EXPECT_EQ(heads[8], "Vrch");
     }
 }
 

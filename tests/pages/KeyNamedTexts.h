@@ -13,7 +13,7 @@ namespace ostrel {
 
 inline const QString kKeyNamedHindiMark = QString::fromUtf8("ह");
 
-// The given keys and every planet, sign and nakshatra key.
+// The given keys and every planet, sign (whole and short) and nakshatra key.
 inline void AddKeyNamedTexts(TextsFixture& texts, std::initializer_list<QString> pageKeys) {
     const ReferenceTables& t = GetReferenceTables();
     const auto add = [&texts](const QString& key) {
@@ -22,6 +22,7 @@ inline void AddKeyNamedTexts(TextsFixture& texts, std::initializer_list<QString>
     for (const QString& key : pageKeys) add(key);
     for (int i = 1; i <= 13; ++i) add(QLatin1String(t.PlanetKeys[i]));
     for (int i = 1; i <= 12; ++i) add(QLatin1String(t.RashiKeys[i]));
+    for (int i = 1; i <= 12; ++i) add(QLatin1String(t.RashiShortKeys[i]));
     for (int i = 1; i <= 27; ++i) add(QLatin1String(t.NakshatraKeys[i]));
 }
 

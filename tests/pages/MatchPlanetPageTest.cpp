@@ -11,6 +11,7 @@
 #include "engine/ChartEngine.h"
 #include "engine/ReferenceTables.h"
 #include "pages/MatchPlanetPage.h"
+#include "report/DistinctSigns.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
 
@@ -110,9 +111,10 @@ struct PageRun {
     decltype(ChartState::SaptavargaSigns) boySigns = BoySigns();
     RecordingSurface surface;
 
-    PageRun(double scale, bool hindi, bool trueRahu = true)
-        : f(scale, hindi), texts(TextsFixture::Source::EmptySchema, f.style) {
-        AddPageTexts(texts);
+    PageRun(double scale, bool hindi, bool trueRahu = true,
+            TextsFixture::Source source = TextsFixture::Source::EmptySchema)
+        : f(scale, hindi), texts(source, f.style) {
+        if (source == TextsFixture::Source::EmptySchema) AddPageTexts(texts);
         f.geometry.LeftMarginTw = 1008;
         birth.TrueRahu = trueRahu;
         f.context.Lookup = &texts.Lookup();
@@ -129,7 +131,8 @@ struct PageRun {
         PrintMatchPlanetPage(surface, false, f.context);
         EXPECT_TRUE(texts.Dialogs().shown.empty());
         const std::vector<RecordedText>& t = surface.Texts();
-        const QString title = Mark() + "NIRYANABHAV " + Mark() + "SPASHT";
+        const QString title =
+            texts.Lookup().LookupText("NIRYANABHAV") + " " + texts.Lookup().LookupText("SPASHT");
         size_t i = 0;
         while (i < t.size() && t[i].Text != title) ++i;
         MatchRecord page;
@@ -230,9 +233,9 @@ INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, MatchPlanetLayout,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MatchPlanetPage, CellsOfTheBoyLeftAndTheGirlRight) {
-    // Hand reckoning from BoyChart and GirlChart: sign floor(L/30)+1 cut to four letters with the
-    // lord's short name, degrees in the sign with the motion mark from Mars on, nakshatra
-    // floor(L*3/40)+1 and pada from the fraction.
+    // Hand reckoning from BoyChart and GirlChart: sign floor(L/30)+1 by its short key cut to four
+    // letters with the lord's short name, degrees in the sign with the motion mark from Mars on,
+    // nakshatra floor(L*3/40)+1 and pada from the fraction.
     const struct {
         const char* name;
         int row;  // traditional order, 1 = Lagna
@@ -284,6 +287,29 @@ TEST(MatchPlanetPage, HindiKeepsTheWholeSignName) {
     EXPECT_EQ(page.cells[0][4].Text, h + "_Vrischika-" + h + "MANGAL");
     EXPECT_EQ(page.cells[3][5].Text, "20:00:00" + h + "_RET");
     EXPECT_EQ(page.headers[1].Text, h + "RASHI-" + h + "LORD");
+}
+
+// With the program's own texts the twelve signs read differently in their four letters: the
+// boy's rows stand in Mesh to Makar, the girl's first two in Kumbh and Meen.
+TEST(MatchPlanetPage, ProgramTextsTellEverySignApart) {
+    PageRun run(1.0, false, true, TextsFixture::Source::ProgramFolder);
+    const ReferenceTables& t = GetReferenceTables();
+    run.boy.HouseCusps[1] = 10;
+    for (int r = 2; r <= 10; ++r) run.boy.PlanetLongitudes[t.TraditionalToStorage[r]] = 30 * r - 20;
+    run.girl.HouseCusps[1] = 310;
+    run.girl.PlanetLongitudes[kSun] = 340;
+    const MatchRecord page = run.Draw();
+    const QString dash = QString::fromStdString(run.f.style.GlyphDash);
+    const auto signOf = [&](int row, int column) {
+        return page.cells[row - 1][column].Text.section(dash, 0, 0);
+    };
+    SignTexts signs;
+    for (int s = 1; s <= 10; ++s) signs[s] = signOf(s, 1);
+    signs[11] = signOf(1, 4);
+    signs[12] = signOf(2, 4);
+    ExpectTwelveDistinct(signs);
+    EXPECT_EQ(signs[2], "Vrsh");
+    EXPECT_EQ(signs[8], "Vrch");
 }
 
 TEST(MatchPlanetPage, MeanNodeFootnote) {

@@ -9,6 +9,7 @@
 #include "engine/ChartEngine.h"
 #include "pages/ShodashvargaPage.h"
 #include "pages/TaraChakra.h"
+#include "report/DistinctSigns.h"
 #include "report/PageFrame.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportTestSupport.h"
@@ -182,6 +183,8 @@ TEST(ShodashvargaPage, EnglishCellsAndHeadsAreCutToFourLettersButLabelsAreWhole)
     EXPECT_EQ(page.rows[0][0].Text, "DIVRashi");
     EXPECT_EQ(page.rows[10][0].Text, "DIVChaturvimsamsa");
     EXPECT_EQ(page.rows[15][0].Text, "DIVShatyamsa");
+    // Cells show their short keys cut; key-named, Vrisha and Vrischika read alike here (the
+    // program's texts tell them apart, below).
     EXPECT_EQ(page.rows[0][1].Text, "_Vri");   // Lagna in Vrischika in the rashi chart
     EXPECT_EQ(page.rows[10][5].Text, "_Vri");  // Mercury in Vrisha in the chaturvimsamsa
     EXPECT_EQ(page.rows[15][10].Text, "_Mee");
@@ -234,6 +237,33 @@ TEST(ShodashvargaPage, ProgramTextsKeepABlankBetweenColumns) {
         }
         EXPECT_TRUE(report.texts.Dialogs().shown.empty());
     }
+}
+
+// With the program's own texts the twelve signs read differently in their four-letter cells.
+TEST(ShodashvargaPage, ProgramTextsTellEverySignApart) {
+    ProgramTextsReport report(false);
+    ChartState chart;
+    ComputeBirthChart(SampleBirths()[0], chart);
+    for (int s = 1; s <= 12; ++s) chart.ShodashvargaSigns[1 + (s - 1) / 10][1 + (s - 1) % 10] = s;
+    report.f.context.Chart = &chart;
+    RecordingSurface surface;
+    PrintPageFrame(surface, false, report.f.context);
+    PrintShodashvargaPage(surface, report.f.context);
+    EXPECT_TRUE(report.texts.Dialogs().shown.empty());
+
+    const QString title = report.texts.Lookup().LookupText("SHODASHVARGA");
+    const std::vector<RecordedText>& t = surface.Texts();
+    size_t i = 0;
+    while (i < t.size() && t[i].Text != title) ++i;
+    ASSERT_LT(i + 11 + 2 * 11, t.size());
+    SignTexts cells;
+    for (int s = 1; s <= 12; ++s) {
+        const int row = (s - 1) / 10, body = 1 + (s - 1) % 10;
+        cells[s] = t[i + 11 + 11 * row + body].Text;
+    }
+    ExpectTwelveDistinct(cells);
+    EXPECT_EQ(cells[2], "Vrsh");
+    EXPECT_EQ(cells[8], "Vrch");
 }
 
 TEST(TaraChakra, KeysAreTaraAndThePlainNumber) {

@@ -15,6 +15,7 @@
 #include "predictions/CharaDasha.h"
 #include "predictions/CharaDashaPage.h"
 #include "predictions/PredictionPagesFactory.h"
+#include "report/DistinctSigns.h"
 #include "report/PageDispatcher.h"
 #include "report/PageFrame.h"
 #include "report/RecordingSurface.h"
@@ -30,10 +31,15 @@ constexpr double kPointTolerance = 1e-9;
 constexpr double kLeftMargin = 1080;
 constexpr double kTopMargin = 1152;
 
-// English sign names as the program's dictionary has them; the sub-periods show three letters.
+// English sign names as the program's dictionary has them, whole and short; the sub-periods
+// show the short ones cut to three letters.
 const char* const kSignNames[13] = {"",      "Mesh",  "Vrishabh", "Mithun",    "Kark",
                                     "Simha", "Kanya", "Tula",     "Vrishchik", "Dhanu",
                                     "Makar", "Kumbh", "Meen"};
+const char* const kShortSignNames[13] = {"",     "Mesh", "Vrsh", "Mith", "Kark", "Simh", "Kany",
+                                         "Tula", "Vrch", "Dhan", "Makr", "Kumb", "Meen"};
+const char* const kSubPeriodSigns[13] = {"",    "Mes", "Vrs", "Mit", "Kar", "Sim", "Kan",
+                                         "Tul", "Vrc", "Dha", "Mak", "Kum", "Mee"};
 
 struct CharaRun {
     ReportFixture f;
@@ -49,6 +55,8 @@ struct CharaRun {
         for (int s = 1; s <= 12; ++s) {
             texts.AddDictionaryText(tables.RashiKeys[s], kHindiMark + tables.RashiKeys[s],
                                     kSignNames[s]);
+            texts.AddDictionaryText(tables.RashiShortKeys[s], kHindiMark + tables.RashiShortKeys[s],
+                                    kShortSignNames[s]);
         }
         for (int body = kSun; body <= kKetu; ++body) AddKeyNamed(tables.PlanetKeys[body]);
         for (const char* key : kCharaKarakaNames) AddKeyNamed(key);
@@ -137,8 +145,9 @@ void ExpectBlock(const CharaRun& run, const Block& b) {
     for (int k = 0; k < 12; ++k) {
         const RecordedText* name = run.At(x0, line(3 + k));
         ASSERT_NE(name, nullptr) << "sub-period " << k;
-        const QString sign = run.Sign(b.subSigns[k]);
-        EXPECT_EQ(name->Text, run.Hindi() ? sign : sign.left(3)) << "sub-period " << k;
+        EXPECT_EQ(name->Text,
+                  run.Hindi() ? run.Sign(b.subSigns[k]) : kSubPeriodSigns[b.subSigns[k]])
+            << "sub-period " << k;
         EXPECT_FALSE(name->Bold);
         EXPECT_NEAR(name->FontSize, blockSize, kPointTolerance);
         EXPECT_EQ(run.TextAt(subX, line(3 + k)), run.G(b.subEnds[k])) << "sub-period " << k;
@@ -290,24 +299,57 @@ TEST(CharaPageCodes, ChoosesTheCycleByCode) {
     }
 }
 
+// The first cycle's page of the hand chart drawn with the program's own texts.
+struct ProgramTextsPage {
+    ProgramTextsReport report;
+    ChartState chart = CharaHandChart();
+    BirthData birth = CharaHandBirth();
+    RecordingSurface surface;
+
+    explicit ProgramTextsPage(bool hindi) : report(hindi) {
+        report.f.context.Chart = &chart;
+        report.f.context.Birth = &birth;
+        PrintPageFrame(surface, false, report.f.context);
+        PrintCharaDashaPage(kCharaFirstCycle, surface, report.f.context);
+    }
+};
+
 TEST(CharaPageTexts, ProgramDictionaryGivesEveryTextAndTheKarakamshaSeparator) {
     for (const bool hindi : {false, true}) {
         SCOPED_TRACE(hindi ? "Hindi" : "English");
-        ProgramTextsReport report(hindi);
-        ChartState chart = CharaHandChart();
-        BirthData birth = CharaHandBirth();
-        report.f.context.Chart = &chart;
-        report.f.context.Birth = &birth;
-        RecordingSurface s;
-        PrintPageFrame(s, false, report.f.context);
-        PrintCharaDashaPage(kCharaFirstCycle, s, report.f.context);
+        ProgramTextsPage page(hindi);
         QStringList missing;
-        for (const QString& m : report.texts.Dialogs().MessageTexts()) missing << m;
+        for (const QString& m : page.report.texts.Dialogs().MessageTexts()) missing << m;
         EXPECT_EQ(missing, QStringList());
         const QString expected =
             hindi ? QString::fromUtf8("कारकांश : धनु") : QStringLiteral("Karakamsha : Dhanu");
-        EXPECT_EQ(s.Texts().back().Text, expected);
+        EXPECT_EQ(page.surface.Texts().back().Text, expected);
     }
+}
+
+// With the program's own texts a period's twelve sub-period signs read differently in their
+// three letters.
+TEST(CharaPageTexts, ProgramTextsTellEverySubPeriodSignApart) {
+    ProgramTextsPage page(false);
+    EXPECT_TRUE(page.report.texts.Dialogs().shown.empty());
+
+    // The first block (Cancer) at its origin, its sub-periods one line step apart under the head
+    // and the two date lines.
+    const double x0 = ProgramTextsReport::kLeftMarginTw;
+    const double y0 = ProgramTextsReport::kTopMarginTw + 800;
+    const double d = 0.8 * page.report.f.style.LineHeight;
+    SignTexts signs;
+    for (int k = 0; k < 12; ++k) {
+        const double y = RoundHalfEven(y0 + (3 + k) * d);
+        for (const RecordedText& t : page.surface.Texts()) {
+            if (std::abs(t.X - x0) < kTwipTolerance && std::abs(t.Y - y) < kTwipTolerance) {
+                signs[kCancerFirst.subSigns[k]] = t.Text;
+            }
+        }
+    }
+    ExpectTwelveDistinct(signs);
+    EXPECT_EQ(signs[2], "Vrs");
+    EXPECT_EQ(signs[8], "Vrc");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // reference tables, with a Hindi (Devanagari) and an English text.
 #include <gtest/gtest.h>
 
-#include "db/DbFixture.h"
-#include "engine/ReferenceTables.h"
 #include "db/Database.h"
+#include "db/DbFixture.h"
 #include "db/TextKeys.h"
 #include "db/TextsDatabase.h"
+#include "engine/ReferenceTables.h"
 
 namespace ostrel {
 namespace {
@@ -40,6 +40,7 @@ TEST_F(SeedDictionaryTest, HoldsEveryChartKey) {
     rs.SetIndex("ID");
     const ReferenceTables& t = GetReferenceTables();
     ExpectAllKeys(rs, "RashiKeys", t.RashiKeys);
+    ExpectAllKeys(rs, "RashiShortKeys", t.RashiShortKeys);
     ExpectAllKeys(rs, "NakshatraKeys", t.NakshatraKeys);
     ExpectAllKeys(rs, "PlanetKeys", t.PlanetKeys);
     ExpectAllKeys(rs, "PlanetNames", t.PlanetNames);
