@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,7 +102,7 @@ void MainWindow::buildWindow() {
 
     modeTabs = new QTabBar(client);
     modeTabs->setObjectName(QStringLiteral("OptionStrip"));
-    modeTabs->addTab(QStringLiteral("&Horoscope"));
+    modeTabs->addTab(QStringLiteral("H&oroscope"));
     modeTabs->addTab(QStringLiteral("&Match-Making"));
     modeTabs->setDrawBase(false);
     modeTabs->setExpanding(false);
@@ -165,14 +166,21 @@ void MainWindow::buildBirthForm() {
         rows[r].label = Caption(birthFrame, rows[r].name, rows[r].text);
         rows[r].label->setGeometry(twips(225, 240 + 315 * r, kColumnLeft[0] - 45 - 225, 240));
     }
-    // Two lines of 1140 twips in the designer's font; a wider font wraps to more lines, which grow
-    // upwards into the free space beside the coordinates so that the foot stays by the lists.
+    // Two lines beside the three lists it names, up to the first of them; a font too wide for
+    // that is made smaller rather than let the caption grow over the coordinates above.
     warTimeLabel = Caption(birthFrame, "Label7", "War/Summer Time Correction");
     warTimeLabel->setWordWrap(true);
-    const QRect label7 = twips(120, 2400, 1140, 390);
-    const int label7Height = qMax(label7.height(), warTimeLabel->heightForWidth(label7.width()));
-    warTimeLabel->setGeometry(label7.x(), label7.bottom() + 1 - label7Height, label7.width(),
-                              label7Height);
+    const QRect lists = twips(120, 2445, kColumnLeft[0] - 45 - 120, 315);
+    QFont captionFont = warTimeLabel->font();
+    auto twoLines = [&] { return 2 * QFontMetrics(captionFont).lineSpacing(); };
+    while (captionFont.pointSizeF() > 6 &&
+           warTimeLabel->heightForWidth(lists.width()) > twoLines()) {
+        captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
+        warTimeLabel->setFont(captionFont);
+    }
+    const int captionHeight = qMax(lists.height(), warTimeLabel->heightForWidth(lists.width()));
+    warTimeLabel->setGeometry(lists.x(), lists.center().y() - captionHeight / 2, lists.width(),
+                              captionHeight);
 
     for (int p = 0; p < 2; ++p) {
         const int left = kColumnLeft[p];

@@ -25,6 +25,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OwnerDetailsDialog.h"
 #include "shell/PlacesEditor.h"
+#include "shell/PrinterSetupDialog.h"
 #include "shell/PreviewWindow.h"
 #include "shell/PrintDialog.h"
 #include "shell/SplashScreen.h"
@@ -80,7 +81,7 @@ OstrelApp::OstrelApp(AppEnvironment environment, UserDialogs& dialogs)
     if (!env_.ShowPrinterSetup) {
         env_.ShowPrinterSetup = [this](QPrinter& printer, const QString& title) {
             QPrintDialog dialog(&printer, window_.get());
-            dialog.setWindowTitle(title);
+            SetUpPrinterSetupDialog(dialog, title);
             dialog.exec();
         };
     }

@@ -45,8 +45,8 @@ OwnerDetailsDialog::OwnerDetailsDialog(FrameSettings& frame, const SettingsLocat
     for (const Row& r : rows) {
         r.label = new QLabel(QString::fromLatin1(r.caption), this);
         r.label->setObjectName(QLatin1String(r.labelName));
-        // As tall as its box, so that the caption sits level with the box's text.
-        r.label->setGeometry(TwipRect(120, r.top, 960 - 120 - 45, 330, dpi));
+        // As tall as the row (its box overlaps the next one by a line), level with the box's text.
+        r.label->setGeometry(TwipRect(120, r.top, 960 - 120 - 45, 315, dpi));
         r.label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         r.box = new QLineEdit(this);
         r.box->setObjectName(QLatin1String(r.boxName));

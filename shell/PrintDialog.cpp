@@ -110,7 +110,7 @@ PrintDialog::PrintDialog(PrintDialogScope scope, QWidget* parent)
     tabs = new QTabBar(this);
     tabs->setObjectName(QStringLiteral("TabStrip1"));
     tabs->addTab(QStringLiteral("&Modules"));
-    tabs->addTab(QStringLiteral("&Paper Settings"));
+    tabs->addTab(QStringLiteral("Paper Se&ttings"));
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     const QRect strip = Twips(240, 240, 7455, 5415);
@@ -257,12 +257,13 @@ void PrintDialog::BuildPaperTab() {
 }
 
 void PrintDialog::BuildButtons() {
-    paperTypeGroup = Placed(new QGroupBox(QStringLiteral(" &Paper Type "), this), "Frame1",
+    paperTypeGroup = Placed(new QGroupBox(QStringLiteral(" Paper T&ype "), this), "Frame1",
                             Twips(240, 5760, 3495, 855));
-    const char* captions[] = {"&Pre-Printed", "&A4", "&Printer Default"};
+    const char* captions[] = {"Pre-Pri&nted", "&A4", "Printer &Default"};
     const char* names[] = {"PaperType_0", "PaperType_1", "PaperType_2"};
-    const int lefts[] = {120, 1380, 1995};
-    const int widths[] = {1215, 570, 1440};
+    // Side by side across the whole frame, so that today's wider fonts show each caption whole.
+    const int lefts[] = {60, 1320, 1920};
+    const int widths[] = {1260, 600, 1530};
     for (int i = 0; i < 3; ++i) {
         paperTypeButtons[i] = Placed(new QRadioButton(QLatin1String(captions[i]), paperTypeGroup),
                                      names[i], Twips(lefts[i], 360, widths[i], 330));

@@ -1,6 +1,9 @@
 #include "QtUserDialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -26,6 +29,16 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
 
 }  // namespace
 
+int TitleBarWidth(const QString& caption) {
+    // Window managers draw the title in a bold face of about the program's font, beside the
+    // window's icon and its buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.1);
+    constexpr int kIconAndButtons = 120;  // pixels
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + kIconAndButtons;
+}
+
 MessageAnswer QtUserDialogs::Message(const QString& caption, const QString& text,
                                      MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(ToQt(icon), caption, text, QMessageBox::NoButton, parent_);
@@ -49,6 +62,12 @@ MessageAnswer QtUserDialogs::Message(const QString& caption, const QString& text
             first = QMessageBox::Yes;
             escape = QMessageBox::Cancel;
             break;
+    }
+    // A short message would make the box too narrow for its title: a strut keeps it wide.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(
+            new QSpacerItem(TitleBarWidth(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     }
     box.setDefaultButton(first);
     box.setEscapeButton(escape);

@@ -11,6 +11,9 @@ namespace ostrel {
 // same on every desktop, whose filter matches names in any letter case ("*.ORV" lists x.orv).
 void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode);
 
+// The width in pixels a window needs to show the whole caption in its title bar.
+int TitleBarWidth(const QString& caption);
+
 class QtUserDialogs : public UserDialogs {
   public:
     explicit QtUserDialogs(QWidget* parent = nullptr) : parent_(parent) {}

@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -41,6 +42,21 @@ void MakeSearchable(QComboBox* box, QStandardItemModel* model) {
 void ReplaceRows(QStandardItemModel* model, QList<QStandardItem*> rows) {
     model->removeRows(0, model->rowCount());
     if (!rows.isEmpty()) model->invisibleRootItem()->appendRows(rows);
+}
+
+// The drop-down list opens as wide as its longest row, even where the box is narrower.
+void FitListWidth(QComboBox* box, const QList<QStandardItem*>& rows) {
+    QAbstractItemView* view = box->view();
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (const QStandardItem* row : rows)
+        widest = qMax(widest, metrics.horizontalAdvance(row->text()));
+    // The list's frame, its scroll bar and the margins of an item.
+    const int extra = 2 * view->frameWidth() +
+                      view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) +
+                      4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) +
+                      8;
+    view->setMinimumWidth(widest + extra);
 }
 
 QStandardItem* ListRow(const QString& text, const QString& id) {
@@ -102,6 +118,7 @@ void ZonePlaceLists::LoadZones() {
     const QSignalBlocker block1(window_.zoneCombo[1]);
     ReplaceRows(zones_, rows);
     for (QComboBox* box : window_.zoneCombo) {
+        FitListWidth(box, rows);
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
@@ -193,6 +210,7 @@ void ZonePlaceLists::LoadPlaces(int person, const QString& zoneId) {
     {
         const QSignalBlocker block(box);
         ReplaceRows(places_[person], rows);
+        FitListWidth(box, rows);
         box->setCurrentIndex(rows.isEmpty() ? -1 : 0);
     }
     if (!whole) {

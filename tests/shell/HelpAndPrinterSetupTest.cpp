@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
@@ -14,6 +17,7 @@
 #include "SmallBoxesTestSupport.h"
 #include "shell/PageLists.h"
 #include "shell/PlacesEditor.h"
+#include "shell/PrinterSetupDialog.h"
 #include "shell/TimeZonesEditor.h"
 
 namespace ostrel {
@@ -252,6 +256,20 @@ TEST_F(HelpAndPrinterSetupTest, PrintSetupShowsThePrinterDialogTitledPageSetup) 
     // One printer for the session: the second setup starts from the first one's choices.
     EXPECT_EQ(printerSetups[0].printer, printerSetups[1].printer);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Nothing is printed from Print Setup: no button of its dialog says so.
+TEST(PrinterSetupDialogTest, TheConfirmingButtonDoesNotReadPrint) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    SetUpPrinterSetupDialog(dialog, QStringLiteral("Page Setup"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Page Setup"));
+    const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QPushButton* button : buttons) {
+        EXPECT_NE(button->text().remove(QLatin1Char('&')), QStringLiteral("Print"))
+            << button->objectName().toStdString();
+    }
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <QTabBar>
 
 #include "MainWindowTestSupport.h"
-#include "shell/EntryLineEdit.h"
 #include "report/Twips.h"
+#include "shell/EntryLineEdit.h"
 
 namespace ostrel {
 namespace {
@@ -77,14 +77,19 @@ TEST_F(LayoutTest, ControlsSitAtTheirTwipPositions) {
         EXPECT_EQ(w->geometry(), Twips(c.left, c.top, c.width, c.height)) << c.name;
     }
     // Captions keep their place; the row captions reach to the fields, and the two-line caption
-    // keeps its foot and grows upwards when its text needs more lines.
+    // stays beside the three lists it names, whole, without reaching up beside the coordinates.
     EXPECT_EQ(window->birthPlaceLabel->geometry().topLeft(), Twips(225, 1815, 0, 0).topLeft());
-    EXPECT_LE(window->birthPlaceLabel->geometry().right(), window->placeCombo[0]->geometry().left());
-    const QRect label7 = Twips(120, 2400, 1140, 390);
-    EXPECT_EQ(window->warTimeLabel->geometry().left(), label7.left());
-    EXPECT_EQ(window->warTimeLabel->geometry().bottom(), label7.bottom());
-    EXPECT_EQ(window->warTimeLabel->geometry().width(), label7.width());
-    EXPECT_GE(window->warTimeLabel->geometry().top(), window->birthPlaceLabel->geometry().bottom());
+    EXPECT_LE(window->birthPlaceLabel->geometry().right(),
+              window->placeCombo[0]->geometry().left());
+    const QRect warTime = window->warTimeLabel->geometry();
+    const QRect lists = window->warTimeCombos[0]->geometry();
+    EXPECT_EQ(warTime.left(), Twips(120, 0, 0, 0).left());
+    EXPECT_LT(warTime.right(), lists.left());
+    EXPECT_GE(warTime.top(), window->latLongEdit[0]->geometry().top());
+    EXPECT_LE(warTime.top(), lists.top());
+    EXPECT_GE(warTime.bottom(), lists.bottom());
+    EXPECT_LE(warTime.bottom(), window->birthFrame->contentsRect().bottom());
+    EXPECT_LE(window->warTimeLabel->heightForWidth(warTime.width()), warTime.height());
     // The tab strip covers its area from the tabs down to the panel's foot.
     const QRect strip = Twips(2040, 120, 6255, 3375);
     EXPECT_EQ(window->modeTabs->geometry().topLeft(), strip.topLeft());
@@ -92,7 +97,7 @@ TEST_F(LayoutTest, ControlsSitAtTheirTwipPositions) {
     EXPECT_EQ(window->modePanel->geometry().width(), strip.width());
     // The rule: white at 5160 above dark at 5175, from 120 to 8400.
     EXPECT_EQ(window->lightRule->geometry(), QRect(Twips(120, 5160, 8280, 15).topLeft(),
-                                               QSize(Twips(120, 0, 8280, 0).width(), 1)));
+                                                   QSize(Twips(120, 0, 8280, 0).width(), 1)));
     EXPECT_EQ(window->darkRule->y(), Twips(0, 5175, 0, 0).y());
 }
 
@@ -117,7 +122,7 @@ TEST_F(LayoutTest, CaptionsAndTips) {
             EXPECT_EQ(label->text(), QString::fromLatin1(text));
         }
 
-    EXPECT_EQ(window->modeTabs->tabText(0), QStringLiteral("&Horoscope"));
+    EXPECT_EQ(window->modeTabs->tabText(0), QStringLiteral("H&oroscope"));
     EXPECT_EQ(window->modeTabs->tabText(1), QStringLiteral("&Match-Making"));
     EXPECT_EQ(window->optionsFrame->title(), QStringLiteral(" Options "));
     EXPECT_EQ(window->yoginiFrame->title(), QStringLiteral(" Yogini Pratyantar "));
@@ -132,8 +137,10 @@ TEST_F(LayoutTest, CaptionsAndTips) {
     }
     EXPECT_EQ(window->yoginiStartEdit->toolTip(),
               QStringLiteral("Yogini Pratyantar from the year starting"));
-    EXPECT_EQ(window->varshphalFirstYearEdit->toolTip(), QStringLiteral("Varshphal for the year starting from"));
-    EXPECT_EQ(window->varshphalYearsEdit->toolTip(), QStringLiteral("Number of years for prediction"));
+    EXPECT_EQ(window->varshphalFirstYearEdit->toolTip(),
+              QStringLiteral("Varshphal for the year starting from"));
+    EXPECT_EQ(window->varshphalYearsEdit->toolTip(),
+              QStringLiteral("Number of years for prediction"));
 }
 
 TEST_F(LayoutTest, NoCaptionIsClippedAndNoControlLeavesItsContainer) {

@@ -86,7 +86,7 @@ TEST_F(ModeTest, TabMnemonicsSwitchFromTheKeyboard) {
     QTest::keyClick(window.get(), Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(window->modeTabs->currentIndex(), 1);
     ExpectMatchState();
-    QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
     ExpectHoroscopeState();
 }
 

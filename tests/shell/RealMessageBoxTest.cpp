@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -83,6 +84,23 @@ TEST_F(RealMessageBoxTest, TheFirstFieldHasItsWholeTextSelectedWhenTheWindowFirs
     QTest::qWaitFor([&fresh] { return fresh.nameEdit[0]->hasSelectedText(); }, 2000);
     EXPECT_EQ(QApplication::focusWidget(), fresh.nameEdit[0]);
     EXPECT_EQ(fresh.nameEdit[0]->selectedText().toStdString(), "Sample Native");
+}
+
+// A short message box is wide enough for its whole title beside the title bar's icon and buttons
+// (drawn in a bold face of about the program's font).
+TEST_F(RealMessageBoxTest, AShortMessageBoxShowsItsWholeTitle) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    int width = 0;
+    int needed = 0;
+    AnswerBoxes([&](QMessageBox& box) {
+        width = box.width();
+        needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 100;
+    });
+    dialogs.Message(QString::fromLatin1(kProgramTitle), QStringLiteral("Invalid Date"),
+                    MessageButtons::Ok, MessageIcon::None);
+    ASSERT_GT(needed, 100);
+    EXPECT_GE(width, needed);
 }
 
 }  // namespace

@@ -175,5 +175,25 @@ TEST_F(ListsTest, EnterInTheListsMovesOnAsTabWould) {
     EXPECT_EQ(QApplication::focusWidget(), Window().warTimeCombos[0]);
 }
 
+// The lists open as wide as their longest row, though the boxes are narrow.
+TEST_F(AppTest, TheZoneAndPlaceListsOpenAsWideAsTheirLongestRow) {
+    BuildFixtureDatabases();
+    AddZone(8, QStringLiteral("Indonesia (UTC+7:00) Western Indonesia Time"),
+            QStringLiteral("105E00"));
+    AddPlace(20, 1, QStringLiteral("Thiruvananthapuram Cantonment North"), QStringLiteral("8N29"),
+             QStringLiteral("76E57"));
+    Launch();
+    ASSERT_TRUE(started);
+    for (QComboBox* box : {Window().zoneCombo[0], Window().placeCombo[0]}) {
+        int widest = 0;
+        for (int row = 0; row < box->count(); ++row)
+            widest = qMax(widest, box->view()->fontMetrics().horizontalAdvance(box->itemText(row)));
+        ASSERT_GT(widest, box->width());
+        box->showPopup();
+        EXPECT_GT(box->view()->viewport()->width(), widest) << box->objectName().toStdString();
+        box->hidePopup();
+    }
+}
+
 }  // namespace
 }  // namespace ostrel
