@@ -45,7 +45,7 @@ class WindowsReadWholeTest : public AppTest {
             ADD_FAILURE() << name << " shares " << fault;
         for (const std::string& fault : CutOrCoveringCaptions(window))
             ADD_FAILURE() << name << ": " << fault;
-        EXPECT_TRUE(GrabWindow(window, window.objectName() + QStringLiteral(".png"))) << name;
+        EXPECT_TRUE(GrabWindow(window, QStringLiteral("%1-%2.png").arg(checked.size()).arg(window.objectName()))) << name;
         if (!wasShown) window.hide();
     }
 
