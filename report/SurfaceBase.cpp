@@ -14,6 +14,7 @@ constexpr double kHindiFaceScale = 0.72;
 // Widths kept before the store starts afresh; a long print run measures some tens of thousands.
 constexpr qsizetype kMaxKeptWidths = 100000;
 constexpr qsizetype kInkCacheLimit = 20000;  // texts measured before the cache starts again
+constexpr double kTracedPoints = 100;        // the size texts are traced in for their ink
 }  // namespace
 
 QFont MakeReportFont(const QString& name, double points, bool bold, bool italic, bool underline) {
@@ -84,17 +85,46 @@ double SurfaceBase::TextHeight(const QString&) const {
 }
 
 QRectF SurfaceBase::InkBounds(const QString& text) const {
+    // A line of words is the union of its words' ink, each where the advance of the text before
+    // it puts it: lines are set from the same few words in many ways.
+    if (text.contains(QLatin1Char(' '))) {
+        QRectF ink;
+        qsizetype start = 0;
+        while (start < text.size()) {
+            qsizetype end = text.indexOf(QLatin1Char(' '), start);
+            if (end < 0) end = text.size();
+            if (end > start) {
+                const QRectF word = WordInk(text.mid(start, end - start));
+                ink = ink.united(word.translated(start > 0 ? TextWidth(text.left(start)) : 0, 0));
+            }
+            start = end + 1;
+        }
+        return ink;
+    }
+    return WordInk(text);
+}
+
+QRectF SurfaceBase::WordInk(const QString& word) const {
     // From the glyph outlines: the font metrics' tight box leaves out the vowel signs that
-    // Devanagari sets under a letter.
-    const QString key = font_.key() + QChar(0x1f) + text;
+    // Devanagari sets under a letter. Unhinted outlines scale with the size, so a word is traced
+    // once, in a large size of its face, for every size it is measured in.
+    const QString key =
+        fontName_ + QChar(bold_ ? 'b' : 'r') + QChar(italic_ ? 'i' : 'u') + QChar(0x1f) + word;
     auto it = inkCache_.constFind(key);
     if (it == inkCache_.constEnd()) {
         if (inkCache_.size() > kInkCacheLimit) inkCache_.clear();
+        const QFont traced = MakeReportFont(fontName_, kTracedPoints, bold_, italic_, false);
         QPainterPath outline;
-        outline.addText(0, metrics_.ascent(), font_, text);
-        it = inkCache_.insert(key, outline.boundingRect());
+        outline.addText(0, 0, traced, word);
+        const QRectF box = outline.boundingRect();
+        const double k = 1.0 / traced.pixelSize();
+        it = inkCache_.insert(key,
+                              QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k));
     }
-    return *it;
+    // The box per pixel of size, from the baseline: to the current size, under the ascent.
+    const double size = font_.pixelSize();
+    return {it->x() * size, it->y() * size + metrics_.ascent(), it->width() * size,
+            it->height() * size};
 }
 
 void SurfaceBase::EndLine() {

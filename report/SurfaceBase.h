@@ -55,6 +55,7 @@ class SurfaceBase : public DrawingSurface {
 
   private:
     void RebuildFont();
+    QRectF WordInk(const QString& word) const;  // InkBounds of a text without blanks
 
     QPaintDevice* device_ = nullptr;
     double x_ = 0;  // twips
@@ -73,7 +74,8 @@ class SurfaceBase : public DrawingSurface {
     mutable std::map<QString, QHash<QString, double>> widthsByFont_;
     mutable QHash<QString, double>* widths_ = nullptr;  // of the current font
     mutable qsizetype widthsKept_ = 0;
-    mutable QHash<QString, QRectF> inkCache_;  // InkBounds by font key and text
+    // The ink of each word per pixel of size, from its baseline, by face and word.
+    mutable QHash<QString, QRectF> inkCache_;
 };
 
 }  // namespace ostrel

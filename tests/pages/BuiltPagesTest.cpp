@@ -53,8 +53,8 @@ class Report : public ProgramTextsReport {
     size_t seen_ = 0;
 };
 
-// Every page of both lists for every sample birth and a crowded one in both languages, drawn
-// once for all the tests below; the births alternate between the two chart styles.
+// Every page of both lists for every sample birth and a crowded one in both languages; the
+// births alternate between the two chart styles.
 struct DrawnPage {
     std::string name;
     std::unique_ptr<RecordingSurface> surface;
@@ -115,15 +115,14 @@ const DrawnPages& AllPages() {
     return drawn;
 }
 
-TEST(BuiltPages, EveryPageFindsAllItsTextsInBothLanguages) {
+// Every page drawn once for both checks, drawing them all being the costly part.
+TEST(BuiltPages, EveryPageFindsAllItsTextsAndKeepsThemOffTheLinesAndEachOther) {
     const DrawnPages& drawn = AllPages();
     size_t printed = 0;
     for (const DrawnPage& page : drawn.pages) printed += page.surface->Texts().empty() ? 0 : 1;
     EXPECT_GE(printed, 2 * 2 * SampleBirths().size());  // the two planet pages of each chart
     EXPECT_EQ(drawn.missing, QStringList());
-}
 
-TEST(BuiltPages, NoTextOnALineOrRunningIntoAnother) {
     // A visible gap: between two texts side by side, clearly more than the blank between the
     // words of one name (about 50 twips), so that two columns never read as one text; between
     // ink and a line, half a point.
@@ -131,7 +130,7 @@ TEST(BuiltPages, NoTextOnALineOrRunningIntoAnother) {
     constexpr double kLineClearance = 10;
     TextBoxes boxes;
     std::vector<std::string> faults;
-    for (const DrawnPage& page : AllPages().pages) {
+    for (const DrawnPage& page : drawn.pages) {
         for (const std::string& f : TextsOnLines(*page.surface, boxes, kLineClearance)) {
             faults.push_back(page.name + ": " + f);
         }

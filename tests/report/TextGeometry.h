@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,19 +25,37 @@ namespace ostrel {
 class TextBoxes {
   public:
     QRectF Box(const RecordedText& t) {
-        const auto key = std::make_tuple(t.FontName, t.FontSize, t.Bold, t.Italic, t.Text);
+        // Traced once per face and text in a large size (the outlines' hinting grid is a twip,
+        // so they scale with the size), then brought to the size printed in.
+        const auto key = std::make_tuple(t.FontName, t.Bold, t.Italic, t.Text);
         auto it = ink_.find(key);
         if (it == ink_.end()) {
-            const QFont font = MakeReportFont(t.FontName, t.FontSize, t.Bold, t.Italic, false);
+            const QFont large = MakeReportFont(t.FontName, kTracedPoints, t.Bold, t.Italic, false);
             QPainterPath outline;
-            outline.addText(0, QFontMetricsF(font).ascent(), font, t.Text);
-            it = ink_.emplace(key, outline.boundingRect()).first;
+            outline.addText(0, 0, large, t.Text);
+            const QRectF b = outline.boundingRect();
+            const double k = 1.0 / large.pixelSize();
+            it = ink_.emplace(key, QRectF(b.x() * k, b.y() * k, b.width() * k, b.height() * k))
+                     .first;
         }
-        return it->second.translated(t.X, t.Y);
+        const QFont font = MakeReportFont(t.FontName, t.FontSize, t.Bold, t.Italic, false);
+        const double size = font.pixelSize();
+        const QRectF& r = it->second;
+        return {t.X + r.x() * size, t.Y + Ascent(font) + r.y() * size, r.width() * size,
+                r.height() * size};
     }
 
   private:
-    std::map<std::tuple<QString, double, bool, bool, QString>, QRectF> ink_;
+    static constexpr double kTracedPoints = 100;
+    double Ascent(const QFont& font) {
+        const auto key =
+            std::make_tuple(font.family(), font.pixelSize(), font.bold(), font.italic());
+        auto it = ascents_.find(key);
+        if (it == ascents_.end()) it = ascents_.emplace(key, QFontMetricsF(font).ascent()).first;
+        return it->second;
+    }
+    std::map<std::tuple<QString, bool, bool, QString>, QRectF> ink_;
+    std::map<std::tuple<QString, int, bool, bool>, double> ascents_;
 };
 
 // True when the segment a-b passes through the rectangle (its edges included).
@@ -69,6 +88,14 @@ inline bool SegmentsCross(QPointF a, QPointF b, QPointF c, QPointF d) {
     return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
 }
 
+// A box sure to hold a text's ink, from its advance and size alone (the faces' ink keeps within
+// their ascent and descent, 1.36 of the size at most): the ink is traced only for texts whose
+// reach comes near a line or another text.
+inline QRectF Reach(const RecordedText& t) {
+    const double em = t.FontSize * 20;
+    return {t.X - 0.3 * em, t.Y - 0.05 * em, t.Width + 0.6 * em, 1.5 * em};
+}
+
 inline std::string Describe(const RecordedText& t) {
     return "'" + t.Text.toStdString() + "' at " + std::to_string(std::lround(t.X)) + "," +
            std::to_string(std::lround(t.Y)) + " size " + std::to_string(t.FontSize);
@@ -81,11 +108,17 @@ inline std::vector<std::string> TextsOnLines(const RecordingSurface& s, TextBoxe
     std::vector<std::string> found;
     for (const RecordedText& t : s.Texts()) {
         if (t.Text.trimmed().isEmpty()) continue;
-        const QRectF box = boxes.Box(t);
+        const QRectF reach = Reach(t);
+        std::optional<QRectF> box;
         for (const RecordedLine& l : s.Lines()) {
             const double grow = clearance + std::max(l.Width, 10.0) / 2;
+            if (!SegmentMeetsRect({l.X1, l.Y1}, {l.X2, l.Y2},
+                                  reach.adjusted(-grow, -grow, grow, grow))) {
+                continue;
+            }
+            if (!box) box = boxes.Box(t);
             if (SegmentMeetsRect({l.X1, l.Y1}, {l.X2, l.Y2},
-                                 box.adjusted(-grow, -grow, grow, grow))) {
+                                 box->adjusted(-grow, -grow, grow, grow))) {
                 found.push_back(Describe(t) + " on the line " + std::to_string(std::lround(l.X1)) +
                                 "," + std::to_string(std::lround(l.Y1)) + "-" +
                                 std::to_string(std::lround(l.X2)) + "," +
@@ -112,22 +145,27 @@ inline std::vector<std::string> TextsRunTogether(const RecordingSurface& s, Text
                                                  double gap) {
     std::vector<std::string> found;
     const std::vector<RecordedText>& texts = s.Texts();
-    std::vector<QRectF> rects;
-    rects.reserve(texts.size());
-    for (const RecordedText& t : texts) rects.push_back(boxes.Box(t));
+    std::vector<QRectF> reach;
+    reach.reserve(texts.size());
+    for (const RecordedText& t : texts) reach.push_back(Reach(t).adjusted(0, 0, gap, 0));
+    std::vector<std::optional<QRectF>> rects(texts.size());
+    const auto ink = [&](size_t i) -> const QRectF& {
+        if (!rects[i]) rects[i] = boxes.Box(texts[i]);
+        return *rects[i];
+    };
     for (size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].Text.trimmed().isEmpty()) continue;
         for (size_t j = i + 1; j < texts.size(); ++j) {
-            if (texts[j].Text.trimmed().isEmpty()) continue;
-            const QRectF& a = rects[i];
-            const QRectF& b = rects[j];
+            if (texts[j].Text.trimmed().isEmpty() || !reach[i].intersects(reach[j])) continue;
+            const bool iFirst = texts[i].X <= texts[j].X;
+            if (WordsOfOneLine(iFirst ? texts[i] : texts[j], iFirst ? texts[j] : texts[i])) {
+                continue;
+            }
+            const QRectF& a = ink(i);
+            const QRectF& b = ink(j);
             const double shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-            const bool iFirst = a.left() <= b.left();
-            const RecordedText& left = iFirst ? texts[i] : texts[j];
-            const RecordedText& right = iFirst ? texts[j] : texts[i];
-            const QRectF& first = iFirst ? a : b;
-            const QRectF& second = iFirst ? b : a;
-            if (WordsOfOneLine(left, right)) continue;
+            const QRectF& first = a.left() <= b.left() ? a : b;
+            const QRectF& second = a.left() <= b.left() ? b : a;
             if (a.intersects(b)) {
                 found.push_back(Describe(texts[i]) + " on " + Describe(texts[j]));
             } else if (shared > std::min(a.height(), b.height()) / 2 &&
