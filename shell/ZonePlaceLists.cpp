@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <algorithm>
+#include <vector>
 
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -45,12 +47,18 @@ void ReplaceRows(QStandardItemModel* model, QList<QStandardItem*> rows) {
 }
 
 // The drop-down list opens as wide as its longest row, even where the box is narrower.
-void FitListWidth(QComboBox* box, const QList<QStandardItem*>& rows) {
+void FitListWidth(QComboBox* box, std::vector<QString> names) {
     QAbstractItemView* view = box->view();
+    // Measuring each of thousands of names would slow every reload: the widest is looked for
+    // among the names longest in characters.
+    constexpr std::ptrdiff_t kMeasured = 48;
+    auto longer = [](const QString& a, const QString& b) { return a.size() > b.size(); };
+    if (std::ssize(names) > kMeasured)
+        std::nth_element(names.begin(), names.begin() + kMeasured, names.end(), longer);
     const QFontMetrics metrics(view->font());
     int widest = 0;
-    for (const QStandardItem* row : rows)
-        widest = qMax(widest, metrics.horizontalAdvance(row->text()));
+    for (std::ptrdiff_t i = 0; i < std::min(kMeasured, std::ssize(names)); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(names[static_cast<std::size_t>(i)]));
     // The list's frame, its scroll bar and the margins of an item.
     const int extra = 2 * view->frameWidth() +
                       view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) +
@@ -110,15 +118,17 @@ void ZonePlaceLists::Wire(int person) {
 
 void ZonePlaceLists::LoadZones() {
     QList<QStandardItem*> rows;
+    std::vector<QString> names;
     QueryRecordset zones = listsDb_.OpenRecordset(QString::fromLatin1(kZoneListSql), {});
-    for (; !zones.Eof(); zones.MoveNext())
-        rows << ListRow(zones.Text(QStringLiteral("CountryDesc")),
-                        zones.Text(QStringLiteral("Country ID")));
+    for (; !zones.Eof(); zones.MoveNext()) {
+        names.push_back(zones.Text(QStringLiteral("CountryDesc")));
+        rows << ListRow(names.back(), zones.Text(QStringLiteral("Country ID")));
+    }
     const QSignalBlocker block0(window_.zoneCombo[0]);
     const QSignalBlocker block1(window_.zoneCombo[1]);
     ReplaceRows(zones_, rows);
     for (QComboBox* box : window_.zoneCombo) {
-        FitListWidth(box, rows);
+        FitListWidth(box, names);
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
@@ -193,16 +203,19 @@ void ZonePlaceLists::LoadPlaces(int person, const QString& zoneId) {
     const qlonglong id = zoneId.trimmed().toLongLong(&whole);
 
     QList<QStandardItem*> rows;
+    std::vector<QString> names;
     if (whole) {
         try {
             QueryRecordset places = listsDb_.OpenRecordset(QString::fromLatin1(kPlacesOfZoneSql),
                                                            {{QStringLiteral(":zone"), id}});
-            for (; !places.Eof(); places.MoveNext())
-                rows << ListRow(places.Text(QStringLiteral("PlaceName")),
-                                places.Text(QStringLiteral("Place ID")));
+            for (; !places.Eof(); places.MoveNext()) {
+                names.push_back(places.Text(QStringLiteral("PlaceName")));
+                rows << ListRow(names.back(), places.Text(QStringLiteral("Place ID")));
+            }
         } catch (const DbError& error) {
             qDeleteAll(rows);
             rows.clear();
+            names.clear();
             dialogs_.Message(QString::fromLatin1(kProgramTitle),
                              QString::fromStdString(error.what()));
         }
@@ -210,7 +223,7 @@ void ZonePlaceLists::LoadPlaces(int person, const QString& zoneId) {
     {
         const QSignalBlocker block(box);
         ReplaceRows(places_[person], rows);
-        FitListWidth(box, rows);
+        FitListWidth(box, std::move(names));
         box->setCurrentIndex(rows.isEmpty() ? -1 : 0);
     }
     if (!whole) {

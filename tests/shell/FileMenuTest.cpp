@@ -425,7 +425,9 @@ TEST_P(SaveSuffixTest, ANameWithoutSuffixIsSavedWithTheBirthDataSuffix) {
     EXPECT_TRUE(Bytes(written).startsWith("Horo\r\nSample Native\r\n"));
     // Nothing under the name as typed.
     const QString typed = TempPath(QString::fromUtf8(GetParam().typed));
-    if (typed != written) EXPECT_FALSE(QFile::exists(typed));
+    if (typed != written) {
+        EXPECT_FALSE(QFile::exists(typed));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FileMenuTest, SaveSuffixTest,

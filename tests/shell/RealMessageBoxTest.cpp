@@ -65,7 +65,8 @@ TEST_F(RealMessageBoxTest, AFieldRefusedByABoxGetsTheFocusBackWithItsWholeTextSe
     QTest::keyClicks(field, QStringLiteral("abc"));
     AnswerBoxes();
     QTest::keyClick(field, Qt::Key_Tab);
-    QTest::qWaitFor(
+    // The checks below say what the wait ended on.
+    (void)QTest::qWaitFor(
         [field] { return QApplication::focusWidget() == field && field->hasSelectedText(); }, 2000);
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_EQ(field->selectedText().toStdString(), "abc");
@@ -81,7 +82,8 @@ TEST_F(RealMessageBoxTest, TheFirstFieldHasItsWholeTextSelectedWhenTheWindowFirs
     fresh.show();
     fresh.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
-    QTest::qWaitFor([&fresh] { return fresh.nameEdit[0]->hasSelectedText(); }, 2000);
+    // The checks below say what the wait ended on.
+    (void)QTest::qWaitFor([&fresh] { return fresh.nameEdit[0]->hasSelectedText(); }, 2000);
     EXPECT_EQ(QApplication::focusWidget(), fresh.nameEdit[0]);
     EXPECT_EQ(fresh.nameEdit[0]->selectedText().toStdString(), "Sample Native");
 }
