@@ -76,6 +76,10 @@ constexpr std::array<Cell, kPlaces> kSouthCells = {{
     {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}, {0, 0},
 }};
 // clang-format on
+// The South frame's cell edges across and down, design twips (stroke centre lines): the names
+// are centred in the frame's own cell, which is a little off the middle of the s / 4 grid.
+constexpr std::array<double, 5> kSouthColumnEdges = {22, 1500, 3000, 4475, 5978};
+constexpr std::array<double, 5> kSouthRowEdges = {22, 1525, 3005, 4490, 5978};
 
 // Half the width a thin line shows, twips.
 constexpr double kThinLineHalf = 5;
@@ -209,8 +213,13 @@ void DrawChart(DrawingSurface& target, int16_t chart, const QString& title, bool
                     around.push_back({{r + mark, t}, {r, t + mark}, kThinLineHalf});
                 }
             }
-            PrintPlace(target, places[n - 1], {r + cell / 2.0, t + cell / 2.0}, margin,
-                       kNamesMove * f, around);
+            // Every line begins with a blank, which would push the ink right of the middle.
+            const Cell& at = kSouthCells[n - 1];
+            const QPointF middle(
+                x0 + (kSouthColumnEdges[at.Column] + kSouthColumnEdges[at.Column + 1]) / 2 * f -
+                    target.TextWidth(QStringLiteral(" ")) / 2,
+                y0 + (kSouthRowEdges[at.Row] + kSouthRowEdges[at.Row + 1]) / 2 * f);
+            PrintPlace(target, places[n - 1], middle, margin, kNamesMove * f, around);
         }
     } else {
         const double numberSize = style.SmallFontSize * scale;

@@ -337,7 +337,8 @@ TEST(DrawChart, EveryPlaceIsAnchoredAtItsTemplatePosition) {
         EXPECT_EQ(largestNames, namesSize);
     }
 
-    // South: sign n at (column, row) of the 4 x 4 grid, anchored at the cell's centre.
+    // South: sign n at (column, row) of the 4 x 4 grid, its names centred in the frame's own
+    // cell (edges at the stroke centre lines), the lines' leading blank not counted.
     const QPoint cells[12] = {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3},
                               {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}, {0, 0}};
     ChartFixture f(kSouthIndianChart);
@@ -346,14 +347,18 @@ TEST(DrawChart, EveryPlaceIsAnchoredAtItsTemplatePosition) {
     const std::vector<RecordedText>& texts = f.surface.Texts();
     ASSERT_EQ(texts.size(), 1u + 12);
     const double y0 = RoundHalfEven(texts[0].Y + LineSpacing(f, texts[0].FontSize, true));
-    const double c = RoundHalfEven(5500 / 4.0);
+    const double xEdges[5] = {22, 1500, 3000, 4475, 5978};
+    const double yEdges[5] = {22, 1525, 3005, 4490, 5978};
+    const double halfBlank = f.surface.TextWidth(QStringLiteral(" ")) / 2;
     for (int n = 1; n <= 12; ++n) {
         SCOPED_TRACE(n);
         const RecordedText& names = texts[n];
         EXPECT_EQ(names.Text.isEmpty(), n >= 11);
         const QPointF p = CentreOf(names, LineSpacing(f, names.FontSize, false));
-        EXPECT_NEAR(p.x(), x0 + cells[n - 1].x() * c + c / 2, 1e-9);
-        EXPECT_NEAR(p.y(), y0 + cells[n - 1].y() * c + c / 2, 1e-9);
+        const int col = cells[n - 1].x();
+        const int row = cells[n - 1].y();
+        EXPECT_NEAR(p.x(), x0 + (xEdges[col] + xEdges[col + 1]) / 2 * fct - halfBlank, 1e-9);
+        EXPECT_NEAR(p.y(), y0 + (yEdges[row] + yEdges[row + 1]) / 2 * fct, 1e-9);
     }
 }
 
