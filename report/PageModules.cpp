@@ -19,19 +19,21 @@ PageModulesRead ReadPageModules(const QString& path) {
     if (path.isEmpty()) return read;
     const TextLines file = ReadTextLines(path);
     read.Error = file.Error;
+    read.Encoding = file.Encoding;
     for (qsizetype i = 0; i + 1 < file.Lines.size(); i += 2) {
         read.Modules.push_back({file.Lines[i], file.Lines[i + 1]});
     }
     return read;
 }
 
-QString WritePageModules(const QString& path, const std::vector<PageModule>& modules) {
+QString WritePageModules(const QString& path, const std::vector<PageModule>& modules,
+                         TextEncoding encoding) {
     QStringList lines;
     for (const PageModule& m : modules) {
         // A line break in a name would shift every later record by a line.
         lines << OneLine(m.Name) << OneLine(m.Selection);
     }
-    return WriteTextLines(path, lines);
+    return WriteTextLines(path, lines, encoding);
 }
 
 QString PageSelectionString(const PageCodes& codes, int rowCount,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/PageList.h"
+#include "report/TextEncoding.h"
 
 namespace ostrel {
 
@@ -26,14 +27,16 @@ QString PageModuleFilePath(const QString& programDir, bool matchMode);
 struct PageModulesRead {
     std::vector<PageModule> Modules;  // in file order: record k is row k of the module list
     QString Error;                    // the file exists but could not be read
+    TextEncoding Encoding = TextEncoding::Ansi;  // what writing the file back should use
 };
 
 // Two lines per record; a last name without its selection line is left out.
 PageModulesRead ReadPageModules(const QString& path);
 
-// Rewrites the whole file with the records. Returns why it failed, empty on success; on failure
-// the file stays as it was.
-QString WritePageModules(const QString& path, const std::vector<PageModule>& modules);
+// Rewrites the whole file with the records in the encoding (the one ReadPageModules found).
+// Returns why it failed, empty on success; on failure the file stays as it was.
+QString WritePageModules(const QString& path, const std::vector<PageModule>& modules,
+                         TextEncoding encoding);
 
 // The selection string of the first rowCount rows; codes[i] is the code of row i.
 QString PageSelectionString(const PageCodes& codes, int rowCount,

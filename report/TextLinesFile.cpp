@@ -17,13 +17,20 @@ TextLines ReadTextLines(const QString& path) {
     return read;
 }
 
-QString WriteTextLines(const QString& path, const QStringList& lines) {
+QString WriteTextLines(const QString& path, const QStringList& lines, TextEncoding encoding) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += QLatin1String("\r\n");
     }
-    return WriteWholeFile(path, EncodeText(text, ReadTextLines(path).Encoding));
+    return WriteWholeFile(path, EncodeText(text, encoding));
+}
+
+QString WriteTextLines(const QString& path, const QStringList& lines) {
+    // A file that cannot be read has no bytes here, which is ANSI.
+    const TextEncoding encoding =
+        DecodeText(ReadWholeFile(path, kMostTextLinesFileBytes).Bytes).Encoding;
+    return WriteTextLines(path, lines, encoding);
 }
 
 QStringList SplitLines(const QString& text) {

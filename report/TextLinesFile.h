@@ -24,9 +24,13 @@ struct TextLines {
 // by a Windows program). Only a regular file is read.
 TextLines ReadTextLines(const QString& path);
 
-// Replaces the file with the lines, each ended by CR LF, in the encoding the file has now (see
-// DecodeText; a new file is ANSI when its text fits). The old file stays as it was when the
-// write fails. Returns why it failed; empty on success.
+// Replaces the file with the lines, each ended by CR LF, in the encoding (the one ReadTextLines
+// found, Ansi for a new file; see EncodeText). The old file stays as it was when the write
+// fails. Returns why it failed; empty on success.
+QString WriteTextLines(const QString& path, const QStringList& lines, TextEncoding encoding);
+
+// The same in the encoding the file has now (see DecodeText), for a caller that has not just
+// read it.
 QString WriteTextLines(const QString& path, const QStringList& lines);
 
 // CR LF, LF and CR end a line; text after the last line end is a line when it is not empty.

@@ -523,7 +523,8 @@ void PrintDialog::saveModule() {
                            PageSelectionString(s_.Codes, pageList->count(),
                                                [this](int row) { return RowSelected(row); })};
     read.Modules.push_back(added);
-    if (const QString error = WritePageModules(path, read.Modules); !error.isEmpty()) {
+    if (const QString error = WritePageModules(path, read.Modules, read.Encoding);
+        !error.isEmpty()) {
         TellFileError(path, error, false);
         return;
     }
@@ -570,7 +571,8 @@ bool PrintDialog::RewriteModule(int row, const std::optional<QString>& newName) 
         at->Name = *newName;
     else
         read.Modules.erase(at);
-    if (const QString error = WritePageModules(path, read.Modules); !error.isEmpty()) {
+    if (const QString error = WritePageModules(path, read.Modules, read.Encoding);
+        !error.isEmpty()) {
         TellFileError(path, error, false);
         return false;
     }

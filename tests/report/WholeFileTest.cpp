@@ -37,11 +37,11 @@ TEST(WholeFile, AWriteOnAFullDiskKeepsTheOldFileAndSaysWhy) {
          [](const QString& path) { return WriteWholeFile(path, "Horo\r\nSomeone else\r\n"); }},
         {"HOROMOD.DAT", "One\r\na1\r\nTwo\r\nb1\r\n",
          [](const QString& path) {
-             return WritePageModules(path, {{"One", "a1"}});
+             return WritePageModules(path, {{"One", "a1"}}, TextEncoding::Ansi);
          }},
         {"MATCHMOD.DAT", "Match\r\na1\r\n",
          [](const QString& path) {
-             return WritePageModules(path, {{"Renamed", "a1"}});
+             return WritePageModules(path, {{"Renamed", "a1"}}, TextEncoding::Ansi);
          }},
         {"BORDERS.DAT", "/pictures/lotus.png\r\n",
          [](const QString& path) {

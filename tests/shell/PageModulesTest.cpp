@@ -32,7 +32,7 @@ TEST(PageModuleFile, RecordsAreTwoLinesEndedByCrLf) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("HOROMOD.DAT");
     const std::vector<PageModule> modules = {{"Short report", "a1b0c1"}, {"Charts", "a0b1c1"}};
-    ASSERT_EQ(WritePageModules(path, modules), "");
+    ASSERT_EQ(WritePageModules(path, modules, TextEncoding::Ansi), "");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "Short report\r\na1b0c1\r\nCharts\r\na0b1c1\r\n");
