@@ -13,9 +13,6 @@ namespace ostrel {
 
 class DrawingSurface;
 
-// A picture file larger than this is not read.
-inline constexpr qint64 kMostBorderPictureBytes = 64 << 20;
-
 class BorderPictureCache {
   public:
     // Loads the file (any format Qt reads, or a placeable Windows metafile) when it is a regular

@@ -19,8 +19,6 @@ namespace ostrel {
 namespace {
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr size_t kRecordHead = 6;  // size in words (32 bits) and function (16 bits)
-// Larger files are not border pictures; reading stops there.
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
 QColor Color(const U_COLORREF& c) {
     return QColor(c.Red, c.Green, c.Blue);
@@ -604,7 +602,7 @@ bool MetafilePicture::Play(QPainter& painter) const {
 }
 
 std::optional<MetafilePicture> MetafilePicture::FromFile(const QString& path) {
-    const FileBytes read = ReadWholeFile(path, kMaxFileBytes);
+    const FileBytes read = ReadWholeFile(path, kMostBorderPictureBytes);
     if (read.Missing || !read.Error.isEmpty()) return std::nullopt;
     return FromData(read.Bytes);
 }

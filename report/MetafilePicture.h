@@ -12,12 +12,16 @@ class QPainter;
 
 namespace ostrel {
 
+// A picture file larger than this is not a border picture and is not read.
+inline constexpr qint64 kMostBorderPictureBytes = 64 << 20;
+
 class MetafilePicture {
   public:
     // Checks the data by playing its records once. Nothing for data that is not a placeable
     // metafile, or whose records run past their bounds or the end of the data.
     static std::optional<MetafilePicture> FromData(const QByteArray& data);
-    // The same for a regular file of at most 64 MiB; nothing when it cannot be read either.
+    // The same for a regular file of at most kMostBorderPictureBytes; nothing when it cannot be
+    // read either.
     static std::optional<MetafilePicture> FromFile(const QString& path);
 
     // Natural size from the placeable header's box and units per inch.
