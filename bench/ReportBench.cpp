@@ -9,9 +9,9 @@
 #include "pages/PageRenderersFactory.h"
 #include "predictions/PredictionPagesFactory.h"
 #include "report/PageDispatcher.h"
+#include "report/PageLists.h"
 #include "report/PrintRun.h"
 #include "report/PrinterSurface.h"
-#include "shell/PageLists.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QTextBrowser>
 
 #include "SmallBoxesTestSupport.h"
-#include "shell/PageLists.h"
+#include "report/PageLists.h"
 #include "shell/PlacesEditor.h"
 #include "shell/PrinterSetupDialog.h"
 #include "shell/TimeZonesEditor.h"

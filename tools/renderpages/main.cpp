@@ -27,13 +27,13 @@
 #include "pages/PageRenderersFactory.h"
 #include "predictions/PredictionPagesFactory.h"
 #include "report/PageDispatcher.h"
+#include "report/PageLists.h"
 #include "report/PreviewSurface.h"
 #include "report/PrintRun.h"
 #include "report/RecordingSurface.h"
 #include "report/ReportContext.h"
 #include "report/ReportFonts.h"
 #include "report/TextLookup.h"
-#include "shell/PageLists.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/PageLists.h"
+#include "report/PageLists.h"
 
 namespace ostrel {
 
