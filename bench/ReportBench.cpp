@@ -61,13 +61,11 @@ struct PrintReport : BenchReport {
         PrinterSurface surface(printer);
         surface.SelectA4();
         run.PageStarted = false;
+        run.VarshphalYear = 2026;
         for (const PageRow& row : PageListRows(context.MatchMode, true)) {
-            const bool annual = row.Code == QLatin1String(kVarshphalGroupCode);
-            for (int n = 0; n < (annual ? 2 : 1); ++n) {
-                run.VarshphalYear = static_cast<int16_t>(2026 + n);
-                for (const QString& page : RowPages(row.Code))
-                    PrintReportPage(surface, page, true, context, renderers);
-            }
+            ForEachRowPage(row.Code, {2026, 2}, run, [&](const QString& page) {
+                PrintReportPage(surface, page, true, context, renderers);
+            });
         }
         const int sheets = surface.PageNumber();
         surface.EndDoc();

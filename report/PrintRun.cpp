@@ -34,4 +34,17 @@ std::optional<VarshphalYears> ReadVarshphalYears(const QString& firstYearText,
     return VarshphalYears{static_cast<int16_t>(*first), static_cast<int>(*count)};
 }
 
+void ForEachRowPage(const QString& code, const VarshphalYears& years, PrintRunState& run,
+                    const std::function<void(const QString& page)>& page) {
+    const QStringList pages = RowPages(code);
+    if (code != QLatin1String(kVarshphalGroupCode)) {
+        for (const QString& p : pages) page(p);
+        return;
+    }
+    for (int n = 0; n < years.Count; ++n) {
+        run.VarshphalYear = static_cast<int16_t>(years.First + n);
+        for (const QString& p : pages) page(p);
+    }
+}
+
 }  // namespace ostrel

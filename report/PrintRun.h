@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+#include "report/ReportState.h"
 
 namespace ostrel {
 
@@ -28,5 +31,10 @@ struct VarshphalYears {
 // within 0 to 255, or a year would leave the 16-bit range.
 std::optional<VarshphalYears> ReadVarshphalYears(const QString& firstYearText,
                                                  const QString& countText);
+
+// Calls page with each page of the row in print order; the annual-chart row's pages once for each
+// of the years, run.VarshphalYear set to the year first. Other rows leave the year as it is.
+void ForEachRowPage(const QString& code, const VarshphalYears& years, PrintRunState& run,
+                    const std::function<void(const QString& page)>& page);
 
 }  // namespace ostrel

@@ -449,17 +449,11 @@ void PrintDialog::printPages() {
 
 void PrintDialog::PrintRow(DrawingSurface& printer, const QString& code) {
     ReportContext& c = s_.Context;
-    const QStringList pages = RowPages(code);
-    const auto printPages = [&] {
-        for (const QString& page : pages) PrintReportPage(printer, page, true, c, s_.Renderers);
-    };
-    if (code != QLatin1String(kVarshphalGroupCode)) {
-        printPages();
-        return;
+    std::optional<VarshphalYears> years = VarshphalYears{};
+    if (code == QLatin1String(kVarshphalGroupCode)) {
+        years = ReadVarshphalYears(s_.FirstYearText ? s_.FirstYearText() : QString(),
+                                   s_.YearsText ? s_.YearsText() : QString());
     }
-    const std::optional<VarshphalYears> years =
-        ReadVarshphalYears(s_.FirstYearText ? s_.FirstYearText() : QString(),
-                           s_.YearsText ? s_.YearsText() : QString());
     if (!years) {
         s_.Dialogs.Message(QString::fromLatin1(kProgramTitle),
                            QStringLiteral("The Varshphal pages are not printed: the first year and "
@@ -467,10 +461,9 @@ void PrintDialog::PrintRow(DrawingSurface& printer, const QString& code) {
                            MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    for (int n = 1; n <= years->Count; ++n) {
-        c.Run.VarshphalYear = static_cast<int16_t>(years->First + n - 1);
-        printPages();
-    }
+    ForEachRowPage(code, *years, c.Run, [&](const QString& page) {
+        PrintReportPage(printer, page, true, c, s_.Renderers);
+    });
 }
 
 QString PrintDialog::ModuleFile() const {

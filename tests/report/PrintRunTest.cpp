@@ -1,4 +1,5 @@
-// The pages each print-list row stands for, and how the annual-chart years are read.
+// The pages each print-list row stands for, how the annual-chart years are read, and the pages
+// a row prints for those years.
 #include <gtest/gtest.h>
 
 #include "report/PrintRun.h"
@@ -59,6 +60,30 @@ TEST(PrintRun, VarshphalYearsAreWholeNumbersThatFit) {
         if (!years) continue;
         EXPECT_EQ(years->First, c.expectedFirst);
         EXPECT_EQ(years->Count, c.expectedCount);
+    }
+}
+
+TEST(PrintRun, TheAnnualRowRepeatsItsPagesForEachYear) {
+    struct Case {
+        const char* code;
+        VarshphalYears years;
+        QStringList pages;  // each page with the year it was drawn for
+    };
+    const Case cases[] = {
+        {"C", {2024, 2}, {"VP1 2024", "VP2 2024", "VP3 2024", "VP1 2025", "VP2 2025", "VP3 2025"}},
+        {"C", {2024, 0}, {}},
+        // Other rows print once, whatever the years, and keep the run's year.
+        {"A", {2024, 2}, {"GenPage1 7", "GenPage2 7", "GenPage3 7"}},
+        {"m", {2024, 0}, {"m 7"}},
+    };
+    for (const Case& c : cases) {
+        PrintRunState run;
+        run.VarshphalYear = 7;
+        QStringList pages;
+        ForEachRowPage(QLatin1String(c.code), c.years, run, [&](const QString& page) {
+            pages << page + ' ' + QString::number(run.VarshphalYear);
+        });
+        EXPECT_EQ(pages, c.pages) << c.code << ' ' << c.years.Count;
     }
 }
 

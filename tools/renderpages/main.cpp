@@ -146,35 +146,31 @@ void WriteRecordedTexts(Report& r, const QString& path) {
             out << "# " << (matchMode ? "match" : "horoscope") << (hindi ? " hindi" : " english")
                 << (style == 0 ? " north" : " south") << "\n";
             size_t texts = 0, lines = 0, pictures = 0;
+            context.Run.VarshphalYear = 2026;
             for (const PageRow& row : PageListRows(matchMode, true)) {
-                const bool annual = row.Code == QLatin1String(kVarshphalGroupCode);
-                for (int16_t year = 2026; year <= (annual ? 2027 : 2026); ++year) {
-                    context.Run.VarshphalYear = year;
-                    for (const QString& page : RowPages(row.Code)) {
-                        PrintReportPage(recorder, page, true, context, r.renderers);
-                        out << "## " << page << ' ' << year << " sheet " << recorder.PageNumber()
-                            << "\n";
-                        for (; texts < recorder.Texts().size(); ++texts) {
-                            const RecordedText& t = recorder.Texts()[texts];
-                            out << "T " << Number(t.X) << ' ' << Number(t.Y) << ' '
-                                << Number(t.Width) << ' ' << t.FontName << ' ' << Number(t.FontSize)
-                                << ' ' << int(t.Bold) << int(t.Italic) << int(t.Underline) << ' '
-                                << t.Text << "\n";
-                        }
-                        for (; lines < recorder.Lines().size(); ++lines) {
-                            const RecordedLine& l = recorder.Lines()[lines];
-                            out << "L " << Number(l.X1) << ' ' << Number(l.Y1) << ' '
-                                << Number(l.X2) << ' ' << Number(l.Y2) << ' ' << Number(l.Width)
-                                << ' ' << Qt::hex << l.Color << Qt::dec << "\n";
-                        }
-                        for (; pictures < recorder.Pictures().size(); ++pictures) {
-                            const RecordedPicture& p = recorder.Pictures()[pictures];
-                            out << "P " << Number(p.X) << ' ' << Number(p.Y) << ' '
-                                << Number(p.Width) << ' ' << Number(p.Height) << ' '
-                                << p.PixelSize.width() << 'x' << p.PixelSize.height() << "\n";
-                        }
+                ForEachRowPage(row.Code, {2026, 2}, context.Run, [&](const QString& page) {
+                    PrintReportPage(recorder, page, true, context, r.renderers);
+                    out << "## " << page << ' ' << context.Run.VarshphalYear << " sheet "
+                        << recorder.PageNumber() << "\n";
+                    for (; texts < recorder.Texts().size(); ++texts) {
+                        const RecordedText& t = recorder.Texts()[texts];
+                        out << "T " << Number(t.X) << ' ' << Number(t.Y) << ' ' << Number(t.Width)
+                            << ' ' << t.FontName << ' ' << Number(t.FontSize) << ' ' << int(t.Bold)
+                            << int(t.Italic) << int(t.Underline) << ' ' << t.Text << "\n";
                     }
-                }
+                    for (; lines < recorder.Lines().size(); ++lines) {
+                        const RecordedLine& l = recorder.Lines()[lines];
+                        out << "L " << Number(l.X1) << ' ' << Number(l.Y1) << ' ' << Number(l.X2)
+                            << ' ' << Number(l.Y2) << ' ' << Number(l.Width) << ' ' << Qt::hex
+                            << l.Color << Qt::dec << "\n";
+                    }
+                    for (; pictures < recorder.Pictures().size(); ++pictures) {
+                        const RecordedPicture& p = recorder.Pictures()[pictures];
+                        out << "P " << Number(p.X) << ' ' << Number(p.Y) << ' ' << Number(p.Width)
+                            << ' ' << Number(p.Height) << ' ' << p.PixelSize.width() << 'x'
+                            << p.PixelSize.height() << "\n";
+                    }
+                });
             }
         });
     }
