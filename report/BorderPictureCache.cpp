@@ -23,17 +23,14 @@ void BorderPictureCache::Load(const QString& path) {
         picture_ = QImage();
         metafile_.reset();
         sizeTwips_ = QSizeF();
-        loadedPath_.clear();
+        loaded_ = FileStamp();
         return;
     }
-    // Every page frame asks for the picture; only a changed file is decoded again.
+    // Every page frame asks for the picture; only a changed file is read again.
     const QFileInfo file(path);
-    const qint64 bytes = file.size();
-    const QDateTime modified = file.lastModified();
-    if (HasPicture() && path == loadedPath_ && bytes == loadedBytes_ &&
-        modified == loadedModified_) {
-        return;
-    }
+    const FileStamp stamp{path, file.size(), file.lastModified()};
+    if ((HasPicture() && stamp == loaded_) || stamp == failed_) return;
+    failed_ = stamp;
     // Read here rather than by QImage, which would wait for ever on a pipe or a device.
     FileBytes read = ReadWholeFile(path, kMostBorderPictureBytes);
     if (!read.Error.isEmpty() || read.Missing) return;
@@ -54,9 +51,8 @@ void BorderPictureCache::Load(const QString& path) {
     } else {
         return;
     }
-    loadedPath_ = path;
-    loadedBytes_ = bytes;
-    loadedModified_ = modified;
+    loaded_ = stamp;
+    failed_ = FileStamp();
 }
 
 void BorderPictureCache::Paint(DrawingSurface& target, double x, double y, double width,

@@ -18,7 +18,8 @@ class BorderPictureCache {
     // Loads the file (any format Qt reads, or a placeable Windows metafile) when it is a regular
     // file of at most kMostBorderPictureBytes. When it cannot be read, the picture loaded before
     // (if any) stays. An empty path means no border is chosen and drops the picture. The file
-    // that gave the picture is not decoded again while its size and modification time stay.
+    // that gave the picture, and the last one that could not be read, are not read again while
+    // their size and modification time stay.
     void Load(const QString& path);
 
     bool HasPicture() const { return !picture_.isNull() || metafile_; }
@@ -34,10 +35,15 @@ class BorderPictureCache {
     QImage picture_;
     std::optional<MetafilePicture> metafile_;
     QSizeF sizeTwips_;
-    // The file the picture came from, as it was when read.
-    QString loadedPath_;
-    qint64 loadedBytes_ = -1;
-    QDateTime loadedModified_;
+    // A file as it was when read.
+    struct FileStamp {
+        QString Path;
+        qint64 Bytes = -1;
+        QDateTime Modified;
+        bool operator==(const FileStamp&) const = default;
+    };
+    FileStamp loaded_;  // the file the picture came from
+    FileStamp failed_;  // the last file that gave no picture
 };
 
 }  // namespace ostrel

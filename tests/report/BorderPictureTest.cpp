@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <chrono>
@@ -54,6 +57,45 @@ TEST(BorderPicture, FormatIsFoundFromTheContentsWhateverTheName) {
         cache.Load(path);
         EXPECT_EQ(cache.SizeTwips(), QSizeF(450, 300));  // 30 x 20 pixels at 96 dpi
     }
+}
+
+// Every page's frame asks for the picture: a file that gave none is not read again on each page,
+// only once its size or modification time has changed.
+TEST(BorderPicture, AFileThatGaveNoPictureIsReadAgainOnlyWhenItChanged) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    QImage lotus(30, 20, QImage::Format_RGB32);
+    lotus.fill(Qt::red);
+    ASSERT_TRUE(lotus.save(&buffer, "PNG"));
+    const QString path = dir.filePath(QStringLiteral("border.png"));
+    const auto store = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    const auto setModified = [&](const QDateTime& stamp) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    };
+    store(QByteArray(png.size(), 'x'));
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    BorderPictureCache cache;
+    cache.Load(path);
+    EXPECT_FALSE(cache.HasPicture());
+
+    // A picture now, of the same size and time: it looks unchanged, so it is not read.
+    store(png);
+    setModified(stamp);
+    cache.Load(path);
+    EXPECT_FALSE(cache.HasPicture());
+
+    setModified(stamp.addSecs(5));
+    cache.Load(path);
+    EXPECT_EQ(cache.SizeTwips(), QSizeF(450, 300));  // 30 x 20 pixels at 96 dpi
 }
 
 }  // namespace
