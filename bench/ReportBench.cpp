@@ -5,7 +5,6 @@
 #include <QPrinter>
 
 #include "BenchSupport.h"
-#include "engine/Panchang.h"
 #include "pages/PageRenderersFactory.h"
 #include "predictions/PredictionPagesFactory.h"
 #include "report/PageDispatcher.h"
@@ -32,23 +31,13 @@ struct PrintReport : BenchReport {
         context.Today = [] { return CivilDate{2026, 12, 31}; };
         run.ToPrinter = 1;
         if (match) {
-            // The girl is computed first and copied, then the boy's chart stays live.
-            birth = SampleBoy();
-            ComputeBirthChart(girl, girlChart);
-            girlSunTimes = ComputeSunriseSunset(girl, girlChart);
-            girlPanchang = ComputePanchang(girlChart);
-            ComputeBirthChart(birth, chart);
-            boySigns = chart.SaptavargaSigns;
-            context.MatchMode = true;
-            context.SecondName = QString::fromStdString(girl.NativeName);
-            context.SecondBirth = &girl;
-            context.SecondChart = &girlChart;
-            context.SecondSunTimes = &girlSunTimes;
-            context.SecondPanchang = &girlPanchang;
-            context.SaptavargaSignsFirst = &boySigns;
+            couple.emplace();
+            couple->SetMatchContext(context);
+        } else {
+            context.NativeName = QString::fromStdString(birth.NativeName);
         }
-        context.NativeName = QString::fromStdString(birth.NativeName);
-        context.YoginiStart = birth.BirthYear + birth.BirthMonth / 12.0 + birth.BirthDay / 360.0;
+        const BirthData& native = *context.Birth;
+        context.YoginiStart = native.BirthYear + native.BirthMonth / 12.0 + native.BirthDay / 360.0;
         AddChartAndTablePages(renderers);
         AddPredictionPages(renderers);
     }
@@ -74,11 +63,7 @@ struct PrintReport : BenchReport {
 
     std::optional<TableRecordset> predictions;
     std::optional<TableRecordset> varshphal;
-    BirthData girl = SampleGirl();
-    ChartState girlChart;
-    SunTimes girlSunTimes;
-    PanchangValues girlPanchang;
-    decltype(ChartState::SaptavargaSigns) boySigns{};
+    std::optional<SampleCouple> couple;
     PageRenderers renderers;
 };
 

@@ -1,7 +1,9 @@
 // The births the benchmarks and the page drawing tool compute and draw.
 #pragma once
 
+#include "engine/ChartEngine.h"
 #include "engine/ChartTypes.h"
+#include "engine/Panchang.h"
 
 namespace ostrel {
 
@@ -65,5 +67,44 @@ inline BirthData SampleBirth() {
     b.ZoneMin = 0;
     return b;
 }
+
+// The sample couple computed as a match-making request computes them: the girl first, her chart,
+// sun times and panchang kept as copies, then the boy's chart, which stays live, and a copy of
+// his divisional signs. The page drawing tool passes its own girl, who is also its horoscope
+// native.
+struct SampleCouple {
+    explicit SampleCouple(const BirthData& girl = SampleGirl()) : Girl(girl) {
+        ComputeBirthChart(Girl, GirlChart);
+        GirlSunTimes = ComputeSunriseSunset(Girl, GirlChart);
+        GirlPanchang = ComputePanchang(GirlChart);
+        ComputeBirthChart(Boy, BoyChart);
+        BoySigns = BoyChart.SaptavargaSigns;
+    }
+
+    // Points a report context at the couple: the boy the native, the girl the second native.
+    // A template so that the engine benchmark, built without Qt, can include this file.
+    template <typename Context>
+    void SetMatchContext(Context& context) const {
+        using Name = decltype(context.NativeName);
+        context.MatchMode = true;
+        context.NativeName = Name::fromStdString(Boy.NativeName);
+        context.Birth = &Boy;
+        context.Chart = &BoyChart;
+        context.SecondName = Name::fromStdString(Girl.NativeName);
+        context.SecondBirth = &Girl;
+        context.SecondChart = &GirlChart;
+        context.SecondSunTimes = &GirlSunTimes;
+        context.SecondPanchang = &GirlPanchang;
+        context.SaptavargaSignsFirst = &BoySigns;
+    }
+
+    const BirthData Girl;
+    ChartState GirlChart;
+    SunTimes GirlSunTimes;
+    PanchangValues GirlPanchang;
+    const BirthData Boy = SampleBoy();
+    ChartState BoyChart;
+    decltype(ChartState::SaptavargaSigns) BoySigns{};
+};
 
 }  // namespace ostrel

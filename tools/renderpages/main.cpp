@@ -21,8 +21,6 @@
 #include "bench/SampleBirth.h"
 #include "db/Database.h"
 #include "db/TextsDatabase.h"
-#include "engine/ChartEngine.h"
-#include "engine/Panchang.h"
 #include "engine/TextHelpers.h"
 #include "pages/PageRenderersFactory.h"
 #include "predictions/PredictionPagesFactory.h"
@@ -52,19 +50,17 @@ class ConsoleDialogs : public ostrel::UserDialogs {
     QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 
-// The texts database of the program folder, the page renderers and the sample charts.
+// The texts database of the program folder with its open prediction recordsets, the page
+// renderers and the sample couple, whose girl is the horoscope native.
 struct Report {
     explicit Report(const ostrel::BirthData& native)
         : texts(QCoreApplication::applicationDirPath() + "/" + ostrel::kTextsDatabaseFile,
                 ostrel::TextsSchema()),
           dictionary(texts.OpenRecordset(ostrel::kDictionaryTable)),
           match(texts.OpenRecordset(ostrel::kMatchTable)),
-          girl(native) {
-        ostrel::ComputeBirthChart(girl, girlChart);
-        girlSunTimes = ostrel::ComputeSunriseSunset(girl, girlChart);
-        girlPanchang = ostrel::ComputePanchang(girlChart);
-        ostrel::ComputeBirthChart(boy, boyChart);
-        boySigns = boyChart.SaptavargaSigns;
+          predictions(texts.OpenRecordset(QString::fromLatin1(ostrel::kPredictionsTable))),
+          varshphal(texts.OpenRecordset(QString::fromLatin1(ostrel::kVarshphalTable))),
+          couple(native) {
         ostrel::AddChartAndTablePages(renderers);
         ostrel::AddPredictionPages(renderers);
     }
@@ -72,15 +68,10 @@ struct Report {
     ostrel::Database texts;
     ostrel::TableRecordset dictionary;
     ostrel::TableRecordset match;
+    ostrel::TableRecordset predictions;
+    ostrel::TableRecordset varshphal;
     ConsoleDialogs dialogs;
-    // In match making the girl is computed first and copied, then the boy stays live.
-    const ostrel::BirthData girl;
-    ostrel::ChartState girlChart;
-    ostrel::SunTimes girlSunTimes;
-    ostrel::PanchangValues girlPanchang;
-    const ostrel::BirthData boy = ostrel::SampleBoy();
-    ostrel::ChartState boyChart;
-    decltype(ostrel::ChartState::SaptavargaSigns) boySigns{};
+    const ostrel::SampleCouple couple;
     ostrel::PageRenderers renderers;
 };
 
@@ -103,21 +94,17 @@ void ForEachReport(
             frame.FooterLines = {"", "Owner Name", "Owner Address", "Owner Phones"};
             TextLookup lookup(r.dictionary, r.match, language, r.dialogs);
             ReportContext context(geometry, language, run, frame);
-            const BirthData& birth = matchMode ? r.boy : r.girl;
-            context.NativeName = QString::fromStdString(birth.NativeName);
             context.Lookup = &lookup;
-            context.Birth = &birth;
-            context.Chart = matchMode ? &r.boyChart : &r.girlChart;
             context.Texts = &r.texts;
+            context.Predictions = &r.predictions;
+            context.Varshphal = &r.varshphal;
             context.ChartStyle = style;
             if (matchMode) {
-                context.MatchMode = true;
-                context.SecondName = QString::fromStdString(r.girl.NativeName);
-                context.SecondBirth = &r.girl;
-                context.SecondChart = &r.girlChart;
-                context.SecondSunTimes = &r.girlSunTimes;
-                context.SecondPanchang = &r.girlPanchang;
-                context.SaptavargaSignsFirst = &r.boySigns;
+                r.couple.SetMatchContext(context);
+            } else {
+                context.NativeName = QString::fromStdString(r.couple.Girl.NativeName);
+                context.Birth = &r.couple.Girl;
+                context.Chart = &r.couple.GirlChart;
             }
             context.Today = [] { return CivilDate{2026, 12, 31}; };
             draw(context, hindi, style);
