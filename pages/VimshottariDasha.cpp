@@ -167,10 +167,14 @@ class DashaPage {
           lookup_(*context.Lookup),
           tables_(tables),
           scale_(context.Geometry.OutputScale),
-          lineHeight_(context.Style.LineHeight) {}
+          lineHeight_(context.Style.LineHeight) {
+        for (int lord = 0; lord < kLords; ++lord) {
+            lordNames_[lord] = Text(QString::fromLatin1(tables_.DashaLordNames[lord]));
+        }
+    }
 
     QString Text(const QString& key) { return lookup_.LookupText(key); }
-    QString LordText(int lord) { return Text(QString::fromLatin1(tables_.DashaLordNames[lord])); }
+    const QString& LordText(int lord) const { return lordNames_[lord]; }
 
     QString BalanceText(const BirthPeriod& birth) {
         const std::optional<DateFields> f = SplitDate(
@@ -317,6 +321,7 @@ class DashaPage {
     const ReferenceTables& tables_;
     const double scale_;
     const double lineHeight_;
+    std::array<QString, kLords> lordNames_;  // by VimshottariOrder
 };
 
 }  // namespace
