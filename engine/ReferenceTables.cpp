@@ -124,21 +124,25 @@ ReferenceTables BuildReferenceTables() {
     }};
 
     // Rows in the order of GhatakColumnKeys; tithi, prahar and Moon entries are numbers as text.
+    // Magh, Jyeshth and Ashvin take "_MAAS_" keys: "_MAAGH", "_JYESHTHA" and "_ASHVA" are the
+    // nakshatras and the horse yoni.
     t.GhatakChakra = {{
         {"", "", "", "", "", "", "", "", "", "", ""},
         {"", "_MESH", "_KAARTIK", "1 6 11", "_RAVI", "_MADHYA", "_VISKUMBH", "_BAVA", "1", "1",
          "1"},
-        {"", "_VRISHABH", "_MAAGH", "5 10 15", "_SAT", "_HAST", "_SUKMI", "_SHAKUNI", "4", "4",
+        {"", "_VRISHABH", "_MAAS_MAGH", "5 10 15", "_SAT", "_HAST", "_SUKMI", "_SHAKUNI", "4", "4",
          "8"},
         {"", "_MITHUN", "_AASHADH", "2 7 12", "_MON", "_SWATI", "_PARIGHA", "_CHATUSHPAD", "3", "9",
          "7"},
         {"", "_KARK", "_POOSH", "2 7 12", "_WED", "_ANURADHA", "_VYAGHATA", "_NAAG", "1", "2", "9"},
-        {"", "_SIMHA", "_JYESHTHA", "3 8 13", "_SAT", "_MOOLA", "_DHRITI", "_BAVA", "1", "6", "4"},
+        {"", "_SIMHA", "_MAAS_JYESHTH", "3 8 13", "_SAT", "_MOOLA", "_DHRITI", "_BAVA", "1", "6",
+         "4"},
         {"", "_KANYA", "_BHADRAPAD", "5 10 15", "_SAT", "_SHRAVAN", "_SHOOL", "_KAULAV", "1", "10",
          "3"},
-        {"", "_TULA", "_MAAGH", "4 9 14", "_THU", "_SHAAT", "_SHUKLA", "_TAITIL", "4", "3", "6"},
-        {"", "_VRISCHIKA", "_ASHVA", "1 6 11", "_FRI", "_REVATI", "_VYATIPATA", "_GARA", "1", "7",
-         "2"},
+        {"", "_TULA", "_MAAS_MAGH", "4 9 14", "_THU", "_SHAAT", "_SHUKLA", "_TAITIL", "4", "3",
+         "6"},
+        {"", "_VRISCHIKA", "_MAAS_ASHVIN", "1 6 11", "_FRI", "_REVATI", "_VYATIPATA", "_GARA", "1",
+         "7", "2"},
         {"", "_DHANU", "_SAAVAN", "3 8 13", "_FRI", "_BHARNI", "_VAG", "_TAITIL", "1", "4", "10"},
         {"", "_MAKAR", "_VYSHAK", "4 9 14", "_TUE", "_ROHINI", "_VYTHETI", "_SHAKUNI", "4", "8",
          "11"},

@@ -1,7 +1,6 @@
 #include "Chakras.h"
 
 #include <array>
-#include <string_view>
 
 #include "engine/Longitudes.h"
 #include "engine/ReferenceTables.h"
@@ -26,22 +25,6 @@ constexpr double kAvakahadaHeadingX = 5500;
 // Ghat rows whose stored text is printed as it is (tithi, prahar and Moon numbers).
 bool KeepsStoredText(int row) {
     return row == 3 || row == 8 || row == 9 || row == 10;
-}
-
-constexpr int kMonthRow = 2;
-
-// The month row's stored keys "_MAAGH", "_JYESHTHA" and "_ASHVA" are also the nakshatras Magha
-// and Jyeshtha and the horse yoni, so those three months are looked up under keys of their own.
-const char* MonthKey(const char* stored) {
-    static constexpr std::array<std::array<const char*, 2>, 3> kOwnKeys = {{
-        {"_MAAGH", "_MAAS_MAGH"},
-        {"_JYESHTHA", "_MAAS_JYESHTH"},
-        {"_ASHVA", "_MAAS_ASHVIN"},
-    }};
-    for (const auto& [shared, own] : kOwnKeys) {
-        if (std::string_view(stored) == shared) return own;
-    }
-    return stored;
 }
 
 class ChakraTexts {
@@ -72,7 +55,6 @@ class ChakraTexts {
 
         for (int r = kFirstGhatRow; r <= kLastGhatRow; ++r) {
             const char* stored = tables_.GhatakChakra[m][r];
-            if (r == kMonthRow) stored = MonthKey(stored);
             cells[r][column] = KeepsStoredText(r) ? QString::fromLatin1(stored) : Text(stored);
         }
         for (int r = 11; r <= 13; ++r) {
