@@ -138,31 +138,22 @@ void Database::CreateFile(const QString& path, const QString& schemaScript) {
 }
 
 void Database::CheckSchema() const {
-    // A damaged, foreign or locked file fails here first, with SQLite's own reason.
-    const auto prepared = [this](QSqlQuery& query, const QString& sql) {
-        if (!query.prepare(sql)) throw DbError::FromSql(path_, query.lastError());
-    };
-    const auto run = [this](QSqlQuery& query) {
-        if (!query.exec()) throw DbError::FromSql(path_, query.lastError());
-    };
-    QSqlQuery columns(connection_);
-    prepared(columns, QStringLiteral("SELECT name, pk FROM pragma_table_info(:table)"));
-    QSqlQuery indexes(connection_);
-    prepared(indexes, QStringLiteral("SELECT name FROM pragma_index_list(:table)"));
-    QSqlQuery indexColumns(connection_);
-    prepared(indexColumns,
-             QStringLiteral("SELECT name FROM pragma_index_info(:index) ORDER BY seqno"));
+    // A damaged, foreign or locked file fails here first, with SQLite's own reason. The
+    // statements are not kept: they are needed only once.
+    QSqlQuery columns = Prepare(QStringLiteral("SELECT name, pk FROM pragma_table_info(:table)"));
+    QSqlQuery indexes = Prepare(QStringLiteral("SELECT name FROM pragma_index_list(:table)"));
+    QSqlQuery indexColumns =
+        Prepare(QStringLiteral("SELECT name FROM pragma_index_info(:index) ORDER BY seqno"));
 
     for (const TableDef& table : schema_->Tables) {
         columns.bindValue(QStringLiteral(":table"), table.Name);
-        run(columns);
+        Execute(columns);
         QSet<QString> fileColumns;
         QString rowIdAlias;
-        while (columns.next()) {
+        while (Next(columns)) {
             fileColumns.insert(columns.value(0).toString());
             if (columns.value(1).toInt() == 1) rowIdAlias = columns.value(0).toString();
         }
-        CheckFetch(columns);
         if (fileColumns.isEmpty()) {
             throw DbError(QStringLiteral("%1 has no table %2").arg(path_, table.Name));
         }
@@ -179,16 +170,14 @@ void Database::CheckSchema() const {
 
         QList<QStringList> fileIndexes;
         indexes.bindValue(QStringLiteral(":table"), table.Name);
-        run(indexes);
+        Execute(indexes);
         QStringList indexNames;
-        while (indexes.next()) indexNames << indexes.value(0).toString();
-        CheckFetch(indexes);
+        while (Next(indexes)) indexNames << indexes.value(0).toString();
         for (const QString& name : indexNames) {
             indexColumns.bindValue(QStringLiteral(":index"), name);
-            run(indexColumns);
+            Execute(indexColumns);
             QStringList list;
-            while (indexColumns.next()) list << indexColumns.value(0).toString();
-            CheckFetch(indexColumns);
+            while (Next(indexColumns)) list << indexColumns.value(0).toString();
             fileIndexes << list;
         }
         for (const IndexDef& index : table.Indexes) {
@@ -229,16 +218,18 @@ QueryRecordset Database::OpenRecordset(const QString& selectSql, const QVariantM
 QSqlQuery& Database::Prepared(const QString& sql) {
     if (connectionName_.isEmpty()) throw DbError(QStringLiteral("database is closed"));
     auto it = statements_.find(sql);
-    if (it == statements_.end()) {
-        QSqlQuery query(connection_);
-        query.setForwardOnly(true);
-        if (!query.prepare(sql)) throw DbError::FromSql(path_, query.lastError());
-        it = statements_.emplace(sql, std::move(query)).first;
-    }
+    if (it == statements_.end()) it = statements_.emplace(sql, Prepare(sql)).first;
     return it->second;
 }
 
-void Database::Execute(QSqlQuery& query) {
+QSqlQuery Database::Prepare(const QString& sql) const {
+    QSqlQuery query(connection_);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) throw DbError::FromSql(path_, query.lastError());
+    return query;
+}
+
+void Database::Execute(QSqlQuery& query) const {
     if (!query.exec()) {
         const DbError error = DbError::FromSql(path_, query.lastError());
         query.finish();
@@ -251,6 +242,12 @@ void Database::CheckFetch(QSqlQuery& query) const {
     const DbError error = DbError::FromSql(path_, query.lastError());
     query.finish();
     throw error;
+}
+
+bool Database::Next(QSqlQuery& query) const {
+    if (query.next()) return true;
+    CheckFetch(query);
+    return false;
 }
 
 void Database::BeginTransaction() {

@@ -52,10 +52,14 @@ class Database {
     // The prepared statement of an SQL text (prepared once, kept) and its execution; both
     // throw DbError on failure.
     QSqlQuery& Prepared(const QString& sql);
-    void Execute(QSqlQuery& query);
+    void Execute(QSqlQuery& query) const;
+    // A forward-only statement prepared afresh, not kept; throws DbError on failure.
+    QSqlQuery Prepare(const QString& sql) const;
     // Throws DbError, the query finished, when its last fetch of a row failed (rather than
     // ran out of rows).
     void CheckFetch(QSqlQuery& query) const;
+    // Moves to the next row: false when there is none, after CheckFetch.
+    bool Next(QSqlQuery& query) const;
     void CheckSchema() const;
 
     QString path_;

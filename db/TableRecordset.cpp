@@ -103,8 +103,7 @@ QStringList TableRecordset::OrderColumns() const {
 }
 
 bool TableRecordset::TakeRow(QSqlQuery& query) {
-    const bool found = query.next();
-    if (!found) Db().CheckFetch(query);
+    const bool found = Db().Next(query);
     if (found) {
         rowId_ = query.value(0).toLongLong();
         row_.resize(table_->Columns.size());
@@ -340,9 +339,7 @@ void TableRecordset::Delete() {
 qint64 TableRecordset::RecordCount() const {
     QSqlQuery& query = Db().Prepared(sql::Count(*table_));
     Db().Execute(query);
-    const bool found = query.next();
-    if (!found) Db().CheckFetch(query);
-    const qint64 count = found ? query.value(0).toLongLong() : 0;
+    const qint64 count = Db().Next(query) ? query.value(0).toLongLong() : 0;
     query.finish();
     return count;
 }
