@@ -4,24 +4,11 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-#include "report/PrinterSurface.h"
 #include "report/ReportContext.h"
 
 namespace ostrel {
 
 namespace {
-
-// Holds the printer so that it is built before, and outlives, the surface that paints on it.
-struct OwnedPrinter {
-    explicit OwnedPrinter(std::unique_ptr<QPrinter> p) : printer(std::move(p)) {}
-    std::unique_ptr<QPrinter> printer;
-};
-
-class OwnedPrinterSurface : private OwnedPrinter, public PrinterSurface {
-  public:
-    explicit OwnedPrinterSurface(std::unique_ptr<QPrinter> p)
-        : OwnedPrinter(std::move(p)), PrinterSurface(*printer) {}
-};
 
 constexpr char kUnnamedDocument[] = "Ostrel";
 
@@ -77,12 +64,6 @@ std::unique_ptr<QPrinter> NewJobPrinter(const QPrinterInfo& info, const QString&
     }
     printer->setDocName(documentName);
     return printer;
-}
-
-std::unique_ptr<DrawingSurface> OpenDefaultPrinter(const QString& chosen,
-                                                   const QString& documentName) {
-    return std::make_unique<OwnedPrinterSurface>(
-        NewJobPrinter(ChosenPrinterInfo(chosen), documentName));
 }
 
 }  // namespace ostrel

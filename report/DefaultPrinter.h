@@ -5,8 +5,6 @@
 #include <QPrinterInfo>
 #include <memory>
 
-#include "report/DrawingSurface.h"
-
 class QPrinter;
 
 namespace ostrel {
@@ -32,10 +30,5 @@ QString ProposedPdfPath(const QString& documentName);
 // A printer for a job named documentName: the system printer info, or with a null info a PDF
 // printer writing to ProposedPdfPath(documentName).
 std::unique_ptr<QPrinter> NewJobPrinter(const QPrinterInfo& info, const QString& documentName);
-
-// A surface on NewJobPrinter(ChosenPrinterInfo(chosen), documentName), on the printer's own
-// paper.
-std::unique_ptr<DrawingSurface> OpenDefaultPrinter(const QString& chosen = QString(),
-                                                   const QString& documentName = QString());
 
 }  // namespace ostrel

@@ -25,9 +25,10 @@
 #include "shell/MainWindow.h"
 #include "shell/OwnerDetailsDialog.h"
 #include "shell/PlacesEditor.h"
-#include "shell/PrinterSetupDialog.h"
 #include "shell/PreviewWindow.h"
 #include "shell/PrintDialog.h"
+#include "shell/PrinterSetupDialog.h"
+#include "shell/RunPrinter.h"
 #include "shell/SplashScreen.h"
 #include "shell/TimeZonesEditor.h"
 #include "shell/ZonePlaceLists.h"
@@ -36,10 +37,10 @@ namespace ostrel {
 
 namespace {
 
+// The page height of the printer a print run would open: always a printer, a PDF one at worst.
 std::optional<double> PrinterPageHeight(const QString& chosen) {
-    const std::unique_ptr<DrawingSurface> printer = OpenDefaultPrinter(chosen);
-    if (!printer) return std::nullopt;
-    return printer->PageHeightTwips();
+    JobPrinter printer(ChosenPrinterInfo(chosen), QString(), JobPrinter::Ask::Always);
+    return printer.Surface().PageHeightTwips();
 }
 
 }  // namespace

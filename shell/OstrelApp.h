@@ -40,8 +40,8 @@ struct AppEnvironment {
     QString DocumentsDir;
     SettingsLocation Settings;
     Clock Today;
-    // The default printer's page height in twips; nothing when no printer is installed. Unset:
-    // asks the system's default printer, else the PDF printer a machine without one prints to.
+    // The print road's page height in twips; nothing refuses the road. Unset: the printer of
+    // Print Setup, else the default printer, else the PDF printer a machine without one prints to.
     std::function<std::optional<double>()> PrinterPageHeightTwips;
     // Shows the filled preview; unset: modally over the main window.
     std::function<void(PreviewWindow&)> ShowPreview;

@@ -33,7 +33,8 @@ struct RequestScope {
     const PageRenderers& Renderers;
     UserDialogs& Dialogs;
     const Clock& Today;
-    // The default printer's page height in twips; nothing when no printer is installed.
+    // The page height in twips of the printer a print run opens, the PDF printer a machine
+    // without one prints to at worst; nothing or no height refuses the print road.
     std::function<std::optional<double>()> PrinterPageHeightTwips;
     // Shows the filled preview modally over the main window and returns when it closes.
     std::function<void(PreviewWindow&)> ShowPreview;
