@@ -1,9 +1,7 @@
 #include "BhavSpashtPage.h"
 
 #include <QString>
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 

@@ -1,9 +1,7 @@
 #include "PlanetSpashtPage.h"
 
 #include <QString>
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/ChartEngine.h"

@@ -1,8 +1,6 @@
 #include "TaraChakra.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/Longitudes.h"
@@ -72,22 +70,21 @@ void PrintTaraChakra(DrawingSurface& target, int32_t y, ReportContext& context) 
     // The names sit one line under the title's top, not under its advanced y.
     y += style.LineHeight;
 
-    target.SetFontBold(true);
-    for (int k = 0; k < kTaras; ++k) {
-        target.SetCurrentX(columnX(k));
-        target.SetCurrentY(y);
-        PrintWithin(target, heads[k], (kColumnPitch - kColumnGap) * scale);
-    }
-    target.SetFontBold(false);
-    y += 2 * style.LineHeight;
-
     const double room = (kColumnPitch - kColumnGap) * scale;
-    for (const auto& row : names) {
+    const auto printRow = [&](const std::array<QString, kTaras>& cells) {
         for (int k = 0; k < kTaras; ++k) {
             target.SetCurrentX(columnX(k));
             target.SetCurrentY(y);
-            PrintWithin(target, row[k], room);
+            PrintWithin(target, cells[k], room);
         }
+    };
+    target.SetFontBold(true);
+    printRow(heads);
+    target.SetFontBold(false);
+    y += 2 * style.LineHeight;
+
+    for (const auto& row : names) {
+        printRow(row);
         y += style.LineHeight;
     }
 }
