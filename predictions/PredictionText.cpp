@@ -28,14 +28,13 @@ QString PhaladeshKey(int point, int chart, int house) {
 
 PredictionTexts::PredictionTexts(ReportContext& context)
     : PredictionTexts(TextsOf(context), context.Style, DialogsOf(context)) {
-    shared_ = context.Predictions;
+    table_ = context.Predictions;
 }
 
 QString PredictionTexts::LookupPredictionText(const QString& code, bool silent) {
-    if (!shared_ && !predictions_)
-        predictions_.emplace(db_.OpenRecordset(QString::fromLatin1(kPredictionsTable)));
-    TableRecordset& table = shared_ ? *shared_ : *predictions_;
-    return LookupCodedText(table, QStringLiteral("CODE"), code, style_.HindiText, silent,
+    if (!table_)
+        table_ = &predictions_.emplace(db_.OpenRecordset(QString::fromLatin1(kPredictionsTable)));
+    return LookupCodedText(*table_, QStringLiteral("CODE"), code, style_.HindiText, silent,
                            dialogs_);
 }
 

@@ -32,6 +32,9 @@ class PredictionTexts {
     // its messages; throws std::logic_error when the context has no texts database or text
     // lookup.
     explicit PredictionTexts(ReportContext& context);
+    // table_ may point into this object.
+    PredictionTexts(const PredictionTexts&) = delete;
+    PredictionTexts& operator=(const PredictionTexts&) = delete;
 
     // A code of "Predictions" (index "CODE"), as LookupCodedText.
     QString LookupPredictionText(const QString& code, bool silent = false);
@@ -51,8 +54,8 @@ class PredictionTexts {
     Database& db_;
     const LanguageStyle& style_;
     UserDialogs& dialogs_;
-    TableRecordset* shared_ = nullptr;            // the program's own, when given
-    std::optional<TableRecordset> predictions_;  // else opened on the first code sought
+    TableRecordset* table_ = nullptr;            // the program's own, or predictions_ once open
+    std::optional<TableRecordset> predictions_;  // opened on the first code sought without one
 };
 
 // The prediction block of the report framework with the geometry and style of context.
