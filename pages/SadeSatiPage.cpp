@@ -43,10 +43,6 @@ class SadeSatiTexts {
     UserDialogs& dialogs_;
 };
 
-QString DateText(const CivilDate& d, const std::string& dash) {
-    return QString::fromStdString(DmyDateText(d, dash));
-}
-
 QString IngressFilePath(const ReportContext& context) {
     const QString folder =
         context.ProgramDir.isEmpty() ? QCoreApplication::applicationDirPath() : context.ProgramDir;
@@ -114,8 +110,8 @@ void PrintSadeSatiPage(int32_t day, int32_t month, int32_t year, int32_t moonSig
     const CivilDate birth{year, static_cast<int16_t>(month), static_cast<int16_t>(day)};
     const QString from = style.HindiText ? QString() : lookup.LookupText(QStringLiteral("From"));
     for (const SadeSatiPeriod& p : FindSadeSatiPeriods(table.Ingresses, birth, moonSign)) {
-        QString line = DateText(p.Start, style.GlyphDash) + QLatin1Char(' ') + dash +
-                       QLatin1Char(' ') + DateText(p.End, style.GlyphDash);
+        QString line = DmyDateQString(p.Start, dash) + QLatin1Char(' ') + dash + QLatin1Char(' ') +
+                       DmyDateQString(p.End, dash);
         if (!style.HindiText) line = from + QLatin1Char(' ') + line;
         printIndented(line);
     }
@@ -133,7 +129,7 @@ void PrintSadeSatiPage(int32_t day, int32_t month, int32_t year, int32_t moonSig
                     QString::number(table.DamagedLine));
     } else if (table.State == IngressFileState::Short) {
         printNotice(lookup.LookupText(QStringLiteral("SHANIDAT SHORT")) + QLatin1Char(' ') +
-                    DateText(table.Ingresses.back().Date, style.GlyphDash));
+                    DmyDateQString(table.Ingresses.back().Date, dash));
     }
     target.Print(QString());
     target.Print(QString());

@@ -39,10 +39,6 @@ QString Zeros(double value, int width) {
     return QString::fromStdString(PadZeros(value, width));
 }
 
-QString DateText(const CivilDate& date, const QString& dash) {
-    return QString::fromStdString(DmyDateText(date, dash.toStdString()));
-}
-
 // Points the context at the annual chart for the span of the drawing.
 class AnnualChartInContext {
   public:
@@ -76,9 +72,10 @@ void PrintAnnualChartPage(DrawingSurface& target, bool isPrinter, const AnnualMo
     const QString dash = Glyph(style.GlyphDash);
     const QString title = Text(lookup, "varshphaldeg") + Glyph(style.GlyphOpenParen) +
                           QString::number(context.Run.VarshphalYear) + QStringLiteral("  ") +
-                          DateText(moment.Date, dash) + QLatin1Char(' ') + Zeros(moment.Hour, 2) +
-                          colon + Zeros(moment.Minute, 2) + colon + Zeros(moment.Second, 2) +
-                          QLatin1Char(' ') + tithi + Glyph(style.GlyphCloseParen);
+                          DmyDateQString(moment.Date, dash) + QLatin1Char(' ') +
+                          Zeros(moment.Hour, 2) + colon + Zeros(moment.Minute, 2) + colon +
+                          Zeros(moment.Second, 2) + QLatin1Char(' ') + tithi +
+                          Glyph(style.GlyphCloseParen);
     auto y = static_cast<int16_t>(RoundHalfEven(target.CurrentY()));
     PrintPageTitle(title, target, y, context.Geometry, style);
 
@@ -122,8 +119,8 @@ void PrintMuddaDashaPeriod(DrawingSurface& target, const MuddaPeriodState& state
     const QString houseText = QString::number(house);
     // Plain hyphens in both languages.
     const QString hyphen = QStringLiteral("-");
-    const QString start = DateText(state.MuddaPeriodStart, hyphen);
-    const QString end = DateText(state.MuddaPeriodEnd, hyphen);
+    const QString start = DmyDateQString(state.MuddaPeriodStart, hyphen);
+    const QString end = DmyDateQString(state.MuddaPeriodEnd, hyphen);
     const QChar blank = QLatin1Char(' ');
 
     QString heading;

@@ -46,6 +46,10 @@ std::string DmyDateText(const CivilDate& date, std::string_view dash) {
     return text;
 }
 
+QString DmyDateQString(const CivilDate& date, const QString& dash) {
+    return QString::fromStdString(DmyDateText(date, dash.toStdString()));
+}
+
 std::optional<CivilDate> ParseDmyDate(std::string_view text) {
     auto number = [](std::string_view s) -> std::optional<int> {
         if (s.empty()) return std::nullopt;

@@ -1,6 +1,7 @@
 // Sign wrap and decimal-year date texts.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ std::string DecimalYearToDateText(double value, bool fullYear, std::string_view 
 
 // A calendar date as "DD-MM-YYYY", joined by the dash glyph.
 std::string DmyDateText(const CivilDate& date, std::string_view dash);
+// The same, for a report text.
+QString DmyDateQString(const CivilDate& date, const QString& dash);
 
 // Reads the program's own "DD-MM-YYYY" form (separators not read); nothing for an impossible date.
 std::optional<CivilDate> ParseDmyDate(std::string_view text);
