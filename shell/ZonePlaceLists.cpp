@@ -46,9 +46,13 @@ void ReplaceRows(QStandardItemModel* model, QList<QStandardItem*> rows) {
     if (!rows.isEmpty()) model->invisibleRootItem()->appendRows(rows);
 }
 
-// The drop-down list opens as wide as its longest row, even where the box is narrower.
-void FitListWidth(QComboBox* box, std::vector<QString> names) {
-    QAbstractItemView* view = box->view();
+// The width the box's drop-down list needs to open as wide as its longest row, even where the
+// box is narrower.
+int ListWidth(const QComboBox* box) {
+    const QAbstractItemView* view = box->view();
+    std::vector<QString> names;
+    names.reserve(static_cast<std::size_t>(box->count()));
+    for (int row = 0; row < box->count(); ++row) names.push_back(box->itemText(row));
     // Measuring each of thousands of names would slow every reload: the widest is looked for
     // among the names longest in characters.
     constexpr std::ptrdiff_t kMeasured = 48;
@@ -64,7 +68,7 @@ void FitListWidth(QComboBox* box, std::vector<QString> names) {
                       view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) +
                       4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) +
                       8;
-    view->setMinimumWidth(widest + extra);
+    return widest + extra;
 }
 
 QStandardItem* ListRow(const QString& text, const QString& id) {
@@ -76,11 +80,11 @@ QStandardItem* ListRow(const QString& text, const QString& id) {
 
 }  // namespace
 
-ZonePlaceLists::ZonePlaceLists(MainWindow& window, Database& listsDb, TableRecordset& placesRs,
+ZonePlaceLists::ZonePlaceLists(MainWindow& window, Database& placesDb, TableRecordset& placesRs,
                                TableRecordset& countriesRs, UserDialogs& dialogs)
     : QObject(&window),
       window_(window),
-      listsDb_(listsDb),
+      placesDb_(placesDb),
       placesRs_(placesRs),
       countriesRs_(countriesRs),
       dialogs_(dialogs) {
@@ -118,17 +122,18 @@ void ZonePlaceLists::Wire(int person) {
 
 void ZonePlaceLists::LoadZones() {
     QList<QStandardItem*> rows;
-    std::vector<QString> names;
-    QueryRecordset zones = listsDb_.OpenRecordset(QString::fromLatin1(kZoneListSql), {});
+    QueryRecordset zones = placesDb_.OpenRecordset(QString::fromLatin1(kZoneListSql), {});
     for (; !zones.Eof(); zones.MoveNext()) {
-        names.push_back(zones.Text(QStringLiteral("CountryDesc")));
-        rows << ListRow(names.back(), zones.Text(QStringLiteral("Country ID")));
+        rows << ListRow(zones.Text(QStringLiteral("CountryDesc")),
+                        zones.Text(QStringLiteral("Country ID")));
     }
     const QSignalBlocker block0(window_.zoneCombo[0]);
     const QSignalBlocker block1(window_.zoneCombo[1]);
     ReplaceRows(zones_, rows);
+    // Both boxes show the same model in the same font: measured once.
+    const int width = ListWidth(window_.zoneCombo[0]);
     for (QComboBox* box : window_.zoneCombo) {
-        FitListWidth(box, names);
+        box->view()->setMinimumWidth(width);
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
@@ -203,19 +208,17 @@ void ZonePlaceLists::LoadPlaces(int person, const QString& zoneId) {
     const qlonglong id = zoneId.trimmed().toLongLong(&whole);
 
     QList<QStandardItem*> rows;
-    std::vector<QString> names;
     if (whole) {
         try {
-            QueryRecordset places = listsDb_.OpenRecordset(QString::fromLatin1(kPlacesOfZoneSql),
-                                                           {{QStringLiteral(":zone"), id}});
+            QueryRecordset places = placesDb_.OpenRecordset(QString::fromLatin1(kPlacesOfZoneSql),
+                                                            {{QStringLiteral(":zone"), id}});
             for (; !places.Eof(); places.MoveNext()) {
-                names.push_back(places.Text(QStringLiteral("PlaceName")));
-                rows << ListRow(names.back(), places.Text(QStringLiteral("Place ID")));
+                rows << ListRow(places.Text(QStringLiteral("PlaceName")),
+                                places.Text(QStringLiteral("Place ID")));
             }
         } catch (const DbError& error) {
             qDeleteAll(rows);
             rows.clear();
-            names.clear();
             dialogs_.Message(QString::fromLatin1(kProgramTitle),
                              QString::fromStdString(error.what()));
         }
@@ -223,7 +226,7 @@ void ZonePlaceLists::LoadPlaces(int person, const QString& zoneId) {
     {
         const QSignalBlocker block(box);
         ReplaceRows(places_[person], rows);
-        FitListWidth(box, std::move(names));
+        box->view()->setMinimumWidth(ListWidth(box));
         box->setCurrentIndex(rows.isEmpty() ? -1 : 0);
     }
     if (!whole) {
@@ -253,16 +256,16 @@ void ZonePlaceLists::PlaceChosen(int person) {
 }
 
 void ZonePlaceLists::EditPlaces(int person) {
+    const QString zone = BoundZone(person);
     try {
         countriesRs_.SetIndex(QStringLiteral("PrimaryKey"));
-        countriesRs_.Seek(QStringLiteral("="), {BoundZone(person)});
+        countriesRs_.Seek(QStringLiteral("="), {zone});
     } catch (const DbError& error) {
         // A locked or damaged file: the editor could not show or store anything.
         dialogs_.Message(QString::fromLatin1(kProgramTitle), QString::fromStdString(error.what()));
         return;
     }
     if (!ShowPlacesEditor) return;
-    const QString zone = BoundZone(person);
     const QString place = BoundPlace(person);
     ShowPlacesEditor(person);
     Rechoose(person, zone, place);

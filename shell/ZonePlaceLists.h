@@ -20,9 +20,9 @@ class MainWindow;
 
 class ZonePlaceLists : public QObject {
   public:
-    // listsDb: the places database on the lists' own connection; placesRs and countriesRs: the
+    // placesDb: the places database the list queries run on; placesRs and countriesRs: its
     // shared "Places" and "Countries" recordsets. All must outlive the lists.
-    ZonePlaceLists(MainWindow& window, Database& listsDb, TableRecordset& placesRs,
+    ZonePlaceLists(MainWindow& window, Database& placesDb, TableRecordset& placesRs,
                    TableRecordset& countriesRs, UserDialogs& dialogs);
 
     // Fills both zone lists from the zone query; no zone is chosen by it.
@@ -72,7 +72,7 @@ class ZonePlaceLists : public QObject {
     static void ShowText(QComboBox* box, const QString& text);
 
     MainWindow& window_;
-    Database& listsDb_;
+    Database& placesDb_;
     TableRecordset& placesRs_;
     TableRecordset& countriesRs_;
     UserDialogs& dialogs_;
