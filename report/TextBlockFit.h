@@ -1,7 +1,7 @@
 // Setting a few lines of text into a cell of a figure (a chart place, a chakra's house) so that
-// their ink keeps clear of the figure's strokes: the lines are centred across on an anchor,
-// printed smaller, set another way (more or fewer words a line) or moved within the cell, in
-// that order of preference, only as far as needed.
+// their ink keeps clear of the figure's strokes: the lines are centred across on an anchor, set
+// another way (more or fewer words a line), printed smaller, or moved within the cell, in that
+// order of preference, only as far as needed.
 #pragma once
 
 #include <QPointF>
