@@ -139,32 +139,23 @@ FittedBlock FitTextBlock(DrawingSurface& target, const TextBlock& block,
             obstacles.push_back(o);
         }
     }
-    const auto result = [&](FittedBlock fitted) {
-        target.SetFontSize(full);
-        return fitted;
-    };
-
-    std::vector<QPointF> moves;
-    for (const bool moving : {false, true}) {
-        if (moving) moves = Moves(block.MaxMove);
-        if (moving && moves.empty()) break;
+    // The first offset of the first arrangement of the largest size that keeps clear.
+    const auto firstClear = [&](const std::vector<QPointF>& offsets) -> std::optional<FittedBlock> {
         for (size_t s = 0; s < sizes.size(); ++s) {
             for (size_t a = 0; a < block.Arrangements.size(); ++a) {
-                if (!moving) {
-                    if (Clear(boxes(s, a), {}, block.Anchor, obstacles)) {
-                        return result({block.Arrangements[a], sizes[s], {}, true});
-                    }
-                    continue;
-                }
-                for (const QPointF& move : moves) {
-                    if (Clear(boxes(s, a), move, block.Anchor, obstacles)) {
-                        return result({block.Arrangements[a], sizes[s], move, true});
+                for (const QPointF& offset : offsets) {
+                    if (Clear(boxes(s, a), offset, block.Anchor, obstacles)) {
+                        return FittedBlock{block.Arrangements[a], sizes[s], offset, true};
                     }
                 }
             }
         }
-    }
-    return result({block.Arrangements.front(), sizes.back(), {}, false});
+        return std::nullopt;
+    };
+    std::optional<FittedBlock> fitted = firstClear({QPointF()});
+    if (!fitted) fitted = firstClear(Moves(block.MaxMove));
+    target.SetFontSize(full);
+    return fitted.value_or(FittedBlock{block.Arrangements.front(), sizes.back(), {}, false});
 }
 
 void PrintTextBlock(DrawingSurface& target, const TextBlock& block, const FittedBlock& fitted) {
