@@ -203,23 +203,26 @@ void DrawChart(DrawingSurface& target, int16_t chart, const QString& title, bool
 
     if (south) {
         const int16_t cell = Round16(s / 4.0);
+        // Every line begins with a blank, which would push the ink right of the middle.
+        const double halfBlank = target.TextWidth(QStringLiteral(" ")) / 2;
         for (int n = 1; n <= kPlaces; ++n) {
-            const double r = Round16(x0 + kSouthCells[n - 1].Column * cell);
-            const double t = Round16(y0 + kSouthCells[n - 1].Row * cell);
-            std::vector<Obstacle> around = obstacles;
+            const Cell& at = kSouthCells[n - 1];
+            std::vector<Obstacle> withMark;
             if (n == lagnaSign) {
+                const double r = Round16(x0 + at.Column * cell);
+                const double t = Round16(y0 + at.Row * cell);
+                withMark = obstacles;
                 for (const double mark : {kLagnaMarkInner * f, kLagnaMarkOuter * f}) {
                     target.DrawLine(r + mark, t, r, t + mark);
-                    around.push_back({{r + mark, t}, {r, t + mark}, kThinLineHalf});
+                    withMark.push_back({{r + mark, t}, {r, t + mark}, kThinLineHalf});
                 }
             }
-            // Every line begins with a blank, which would push the ink right of the middle.
-            const Cell& at = kSouthCells[n - 1];
             const QPointF middle(
                 x0 + (kSouthColumnEdges[at.Column] + kSouthColumnEdges[at.Column + 1]) / 2 * f -
-                    target.TextWidth(QStringLiteral(" ")) / 2,
+                    halfBlank,
                 y0 + (kSouthRowEdges[at.Row] + kSouthRowEdges[at.Row + 1]) / 2 * f);
-            PrintPlace(target, places[n - 1], middle, margin, kNamesMove * f, around);
+            PrintPlace(target, places[n - 1], middle, margin, kNamesMove * f,
+                       n == lagnaSign ? withMark : obstacles);
         }
     } else {
         const double numberSize = style.SmallFontSize * scale;
