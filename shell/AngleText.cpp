@@ -48,4 +48,14 @@ bool IsValidAngle(const AngleFields& fields, int maxDegrees) {
     return degrees < maxDegrees || minutes == 0;
 }
 
+bool IsAxisLetter(const QString& letter, const char* letters, Qt::CaseSensitivity cs) {
+    return letter.size() == 1 && QLatin1StringView(letters).contains(letter, cs);
+}
+
+bool IsSoundAngle(const QString& text, int maxDegrees, const char* letters) {
+    const AngleFields fields = SplitAngleText(text);
+    return IsValidAngle(fields, maxDegrees) &&
+           IsAxisLetter(fields.Letter, letters, Qt::CaseInsensitive);
+}
+
 }  // namespace ostrel

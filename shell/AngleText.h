@@ -31,7 +31,24 @@ QString ForcedLetter(const QString& typed, QChar defaultLetter, QChar otherLette
 // limit itself.
 bool IsValidAngle(const AngleFields& fields, int maxDegrees);
 
-// The largest zone meridian, degrees; zones east of 180 are written east (195E00).
+// The largest latitude, longitude and zone meridian, degrees; zones east of 180 are written
+// east (195E00).
+inline constexpr int kMaxLatitude = 90;
+inline constexpr int kMaxLongitude = 180;
 inline constexpr int kMaxZoneMeridian = 359;
+
+// The direction letters of each axis, the default first; zone meridians take the longitude's.
+inline constexpr char kLatitudeLetters[] = "NS";
+inline constexpr char kLongitudeLetters[] = "EW";
+
+// Whether letter is one of the axis's two letters (kLatitudeLetters, kLongitudeLetters).
+bool IsAxisLetter(const QString& letter, const char* letters,
+                  Qt::CaseSensitivity cs = Qt::CaseSensitive);
+
+// Whether a stored angle text is an angle the editors could have written: whole degrees up to
+// maxDegrees, minutes up to 59, and one direction letter of its axis in either case (only the
+// upper-case south or west letter is negative). A damaged record ("999999999999E00", "28N75",
+// no letter) is not, and would give the engine a meaningless or non-finite number.
+bool IsSoundAngle(const QString& text, int maxDegrees, const char* letters);
 
 }  // namespace ostrel

@@ -116,8 +116,7 @@ bool PlacesEditor::PlaceNeedsSave() {
     if (adding_) {
         const QString lat = latitudeEdits[2]->text();
         const QString lon = longitudeEdits[2]->text();
-        return (lat == QLatin1String("N") || lat == QLatin1String("S")) &&
-               (lon == QLatin1String("E") || lon == QLatin1String("W"));
+        return IsAxisLetter(lat, kLatitudeLetters) && IsAxisLetter(lon, kLongitudeLetters);
     }
     if (!OnRecord()) return false;
     // Against the texts a save would store, minutes two digits.
@@ -130,9 +129,9 @@ QString PlacesEditor::SaveProblem() const {
     if (!zoneId_) return QStringLiteral("Error:No time zone is chosen for the place!");
     if (nameEdit->text().trimmed().isEmpty())
         return QStringLiteral("Error:Please type the name of the place!");
-    if (!IsValidAngle(Fields(latitudeEdits), 90))
+    if (!IsValidAngle(Fields(latitudeEdits), kMaxLatitude))
         return QStringLiteral("Error:The latitude must be 0 to 90 degrees and 0 to 59 minutes!");
-    if (!IsValidAngle(Fields(longitudeEdits), 180))
+    if (!IsValidAngle(Fields(longitudeEdits), kMaxLongitude))
         return QStringLiteral("Error:The longitude must be 0 to 180 degrees and 0 to 59 minutes!");
     return QString();
 }

@@ -66,17 +66,6 @@ void SplitAngle(const QString& text, int16_t& degrees, int16_t& minutes, std::st
     minutes = Int16(m);
 }
 
-// Whether an angle text of the places database is an angle the editors could have written:
-// whole degrees up to maxDegrees, minutes up to 59, and one direction letter of its axis (in
-// either case; only the upper-case south or west letter is negative). A damaged record
-// ("999999999999E00", "28N75", no letter) is not, and would give the engine a meaningless or
-// non-finite number.
-bool IsSoundAngle(const QString& text, int maxDegrees, QLatin1StringView letters) {
-    const AngleFields fields = SplitAngleText(text);
-    return IsValidAngle(fields, maxDegrees) && fields.Letter.size() == 1 &&
-           letters.contains(fields.Letter, Qt::CaseInsensitive);
-}
-
 // The particulars a request has read and checked before it writes any shared state.
 struct PersonTexts {
     QDate BirthDate;
@@ -123,7 +112,7 @@ bool ReportRequest::Run(int index) {
     // The angles of the person's zone and place; a damaged one is named with its record.
     auto checkAngles = [&] {
         const QString zone = s_.CountriesRs.Text(QStringLiteral("Zone"));
-        if (!IsSoundAngle(zone, kMaxZoneMeridian, QLatin1StringView("EW"))) {
+        if (!IsSoundAngle(zone, kMaxZoneMeridian, kLongitudeLetters)) {
             tell(QStringLiteral("The Zone \"%1\" of the Time Zone %2 is damaged in the places "
                                 "database.")
                      .arg(zone, s_.CountriesRs.Text(QStringLiteral("Country"))));
@@ -131,8 +120,8 @@ bool ReportRequest::Run(int index) {
         }
         const QString place = s_.PlacesRs.Text(QStringLiteral("PlaceName"));
         for (const auto& [column, maxDegrees, letters] :
-             {std::tuple{"Latitude", 90, QLatin1StringView("NS")},
-              std::tuple{"Longitude", 180, QLatin1StringView("EW")}}) {
+             {std::tuple{"Latitude", kMaxLatitude, kLatitudeLetters},
+              std::tuple{"Longitude", kMaxLongitude, kLongitudeLetters}}) {
             const QString angle = s_.PlacesRs.Text(QLatin1String(column));
             if (!IsSoundAngle(angle, maxDegrees, letters)) {
                 tell(QStringLiteral("The %1 \"%2\" of the Place %3 is damaged in the places "
