@@ -37,7 +37,6 @@ constexpr int kBarThickness = 255;
 // The horizontal bar pages by the viewport width less this much, so a strip stays in view.
 constexpr int kHorizontalPageOverlap = 500;
 
-
 // At least 1: a window smaller than its controls would give a step that stops the bar.
 int Step(double twips) {
     return std::max(1, static_cast<int>(RoundHalfEven(twips)));

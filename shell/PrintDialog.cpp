@@ -23,10 +23,8 @@
 #include <QStylePainter>
 #include <QTabBar>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>

@@ -2,7 +2,6 @@
 
 #include <QSettings>
 #include <cmath>
-#include <limits>
 #include <memory>
 
 #include "engine/TextHelpers.h"
